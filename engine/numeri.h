@@ -1,0 +1,35 @@
+#pragma once
+// Every number the calculator reads from text or writes as text goes
+// through one of these conversions; which one decides the decimal sign.
+
+#include <string>
+#include <string_view>
+
+namespace velistra {
+
+// The user's decimal and grouping signs; the window fills them from the
+// system locale at start, tests set them. Default "." and ",".
+void ImpostaSeparatori(std::string decimale, std::string migliaia);
+const std::string& SeparatoreDecimale();
+const std::string& SeparatoreMigliaia();
+
+// Reads a number the C way, locale-blind: blanks, sign, digits with "." as
+// decimal sign, exponent; stops at the first unfit character; nothing gives 0.
+double LeggiNumero(std::string_view testo);
+// Plain text: "." as decimal sign, up to 15 significant digits, no 0 before
+// the point of a fraction, a leading blank before a non-negative number.
+std::string TestoNumero(double valore);
+// Locale text: the user's decimal sign, 0 before the point of a fraction.
+std::string TestoNumeroLocale(double valore);
+// Pattern text ("####0.0##", "00" ...): halves away from zero, the user's
+// decimal sign, no grouping.
+std::string FormattaNumero(double valore, std::string_view formato);
+// Rounds to that many decimal places, halves to the even neighbour.
+double Arrotonda(double valore, int decimali);
+// Tests for and reads a number written in the user's locale.
+bool ENumericoLocale(std::string_view testo);
+double LeggiNumeroLocale(std::string_view testo);
+// Replaces every occurrence of one text by another.
+std::string Sostituisci(std::string testo, std::string_view da, std::string_view a);
+
+} // namespace velistra

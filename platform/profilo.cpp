@@ -1,0 +1,2 @@
+// Placeholder until this area is built.
+#include "platform/profilo.h"

@@ -1,0 +1,64 @@
+#pragma once
+// A stand-in for the calculator window: engine tests set the display text
+// and read back the history lines and message boxes the engine produced.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/finestra.h"
+#include "engine/limiti.h"
+#include "engine/numeri.h"
+#include "engine/stato.h"
+
+namespace velistra::test {
+
+struct Messaggio {
+    std::string testo;
+    int stile;
+    std::string titolo;
+};
+
+class FinestraFinta : public Finestra {
+public:
+    std::string display;
+    std::vector<std::string> storico;
+    std::vector<Messaggio> messaggi;
+    std::vector<int> risposte; // buttons to press, in order; OK when empty
+
+    std::string TestoDisplay() const override { return display; }
+    std::string DidascaliaSensore(int indice) const override;
+    void AggiungiStorico(const std::string& riga) override { storico.push_back(riga); }
+    int MostraMessaggio(const std::string& testo, int stile, const std::string& titolo) override {
+        messaggi.push_back({testo, stile, titolo});
+        if (risposte.empty()) return Risposta::Ok;
+        const int r = risposte.front();
+        risposte.erase(risposte.begin());
+        return r;
+    }
+};
+
+// Registers a fake window over a calculator in its start-up state
+// (thermocouple K, ITS-90, °C, single precision), "." as decimal sign.
+class ConFinestra : public ::testing::Test {
+protected:
+    FinestraFinta finestra;
+    void SetUp() override {
+        StatoIniziale();
+        AzzeraLimiti();
+        ImpostaSeparatori(".", ",");
+        RegistraFinestra(&finestra);
+    }
+    void TearDown() override {
+        RegistraFinestra(nullptr);
+        ImpostaSeparatori(".", ",");
+    }
+    void Seleziona(int sensore, int standard = 1, bool cst = false) {
+        Calcolatore.IndiceSensore = sensore;
+        Calcolatore.Standard = standard;
+        Calcolatore.ModoCST = cst;
+    }
+};
+
+} // namespace velistra::test
