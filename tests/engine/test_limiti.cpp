@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/catalogo.h"
+#include "engine/limiti.h"
+#include "finestra_finta.h"
+
+namespace velistra::test {
+namespace {
+
+struct CasoLimite {
+    const char* nome;
+    int sensore;
+    int standard;
+    int tipo;
+    double valore;
+    bool ammesso;
+};
+
+class Limiti : public ConFinestra, public ::testing::WithParamInterface<CasoLimite> {};
+
+TEST_P(Limiti, VerificaLimiti) {
+    const CasoLimite& c = GetParam();
+    Seleziona(c.sensore, c.standard);
+    EXPECT_EQ(VerificaLimiti(c.valore, c.tipo), c.ammesso);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, Limiti,
+    ::testing::Values(
+        CasoLimite{"K_its90_massimo", TcK, 1, LimiteSegnale, 54.81856, true},
+        CasoLimite{"K_its90_oltre", TcK, 1, LimiteSegnale, 54.81857, false},
+        CasoLimite{"K_its90_minimo", TcK, 1, LimiteSegnale, -6.45774, true},
+        CasoLimite{"K_its90_sotto", TcK, 1, LimiteSegnale, -6.45775, false},
+        CasoLimite{"L_ipts68_900C", TcL, 0, LimiteSegnale, 53.14, true},
+        CasoLimite{"L_ipts68_oltre", TcL, 0, LimiteSegnale, 72.37, false},
+        CasoLimite{"Ni100_ipts68_60ohm", Ni100, 0, LimiteSegnale, 60, false},
+        CasoLimite{"Ni100_meno90C", Ni100, 0, LimiteGradiC, -90, true},
+        CasoLimite{"Ni100_its90_60ohm", Ni100, 1, LimiteSegnale, 60, true},
+        CasoLimite{"Pt100_ipts68_18_50", Pt100, 0, LimiteSegnale, 18.50, false},
+        CasoLimite{"R_F_3214", TcR, 1, LimiteGradiF, 3214, true},
+        CasoLimite{"R_F_3214_2", TcR, 1, LimiteGradiF, 3214.2, false},
+        CasoLimite{"R_C_1768", TcR, 1, LimiteGradiC, 1768, true},
+        CasoLimite{"Ntc_0ohm", Ntc, 1, LimiteSegnale, 0, true},
+        CasoLimite{"Ntc_oltre", Ntc, 1, LimiteSegnale, 900000.5, false},
+        CasoLimite{"G_ipts68_fino_a_38_56", TcW, 0, LimiteSegnale, 38.56, true},
+        CasoLimite{"infinito_rifiutato", TcK, 1, LimiteSegnale, INFINITY, false},
+        CasoLimite{"nan_rifiutato", TcK, 1, LimiteSegnale, NAN, false}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(ConFinestra, VerificaLimitiLasciaIlCampoUsato) {
+    Seleziona(TcK, 1);
+    VerificaLimiti(0, LimiteSegnale);
+    EXPECT_EQ(Calcolatore.LimiteMin, -6.45774);
+    EXPECT_EQ(Calcolatore.LimiteMax, 54.81856);
+    VerificaLimiti(0, LimiteGradiF);
+    EXPECT_EQ(Calcolatore.LimiteMin, -454);
+    EXPECT_EQ(Calcolatore.LimiteMax, 2498);
+}
+
+TEST_F(ConFinestra, UnTipoSconosciutoOUnSensoreSenzaRigaLascianoILimitiPrecedenti) {
+    Seleziona(TcK, 1);
+    VerificaLimiti(0, LimiteSegnale);
+    EXPECT_FALSE(VerificaLimiti(60, 9));
+    EXPECT_EQ(Calcolatore.LimiteMax, 54.81856);
+
+    // L has no ITS-90 row: the K signal range stays in force.
+    Seleziona(TcL, 1);
+    EXPECT_TRUE(VerificaLimiti(50, LimiteSegnale));
+    EXPECT_EQ(Calcolatore.LimiteMin, -6.45774);
+    EXPECT_EQ(Calcolatore.LimiteMax, 54.81856);
+}
+
+TEST_F(ConFinestra, OgniLimiteInFahrenheitEQuelloInCelsiusConvertito) {
+    for (int i = 0; i < NumeroSensori; ++i) {
+        SCOPED_TRACE(CodiceSensore(i));
+        Seleziona(i);
+        VerificaLimiti(0, LimiteGradiC);
+        const double minC = Calcolatore.LimiteMin, maxC = Calcolatore.LimiteMax;
+        VerificaLimiti(0, LimiteGradiF);
+        EXPECT_DOUBLE_EQ(Calcolatore.LimiteMin, minC * 9 / 5 + 32);
+        // R and S stop at 3214 °F, not at the 3214.4 °F of 1768 °C.
+        const double maxF = (i == TcR || i == TcS) ? 3214 : maxC * 9 / 5 + 32;
+        EXPECT_DOUBLE_EQ(Calcolatore.LimiteMax, maxF);
+    }
+}
+
+} // namespace
+} // namespace velistra::test
