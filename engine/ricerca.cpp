@@ -40,6 +40,9 @@ constexpr double ZeroAssoluto = -273.15;
 
 long valutazioni = 0;
 
+// No conversion answers a temperature below absolute zero.
+double Fisica(double t) { return t < ZeroAssoluto ? FuoriCampo : t; }
+
 // Decimal step search: walk from 0 °C in steps of 10, reverse and divide the
 // step by ten at every crossing of the target, until the value matches
 // within the tolerance.
@@ -61,17 +64,21 @@ double RicercaDecimale(Funzione f, double obiettivo, double tolleranza) {
         const double prossima = t + direzione * passo;
         // The step no longer moves T: the target lies in a gap between two
         // polynomials that do not meet at a breakpoint, which is T itself.
-        if (prossima == t) return t;
+        if (prossima == t) return Fisica(t);
         t = prossima;
-        if (t < ZeroAssoluto) return FuoriCampo;
         if (!valuta(t, v)) return FuoriCampo;
-        if (std::fabs(v - obiettivo) <= tolleranza) return t;
+        if (std::fabs(v - obiettivo) <= tolleranza) return Fisica(t);
         // Upward the walk crosses when v passes above the target, downward
         // when it passes below; each crossing reverses and refines it.
         const bool attraversato = direzione > 0 ? v > obiettivo : v < obiettivo;
         if (attraversato) {
             direzione = -direzione;
             passo /= 10.0;
+        } else if (direzione < 0 && t < ZeroAssoluto) {
+            // Walking down past absolute zero without crossing: whatever
+            // answer is left lies below it. A probe below absolute zero that
+            // does cross only brackets an answer above it (K at -6.45774 mV).
+            return FuoriCampo;
         }
     }
     return FuoriCampo;

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/catalogo.h"
+#include "engine/linearizzazioni.h"
+#include "engine/numeri.h"
+#include "finestra_finta.h"
+
+namespace velistra::test {
+namespace {
+
+class Driver : public ConFinestra {
+protected:
+    double Temperatura(const std::string& display) {
+        finestra.display = display;
+        return CalcolaTemperatura();
+    }
+    double Segnale(const std::string& display) {
+        finestra.display = display;
+        return CalcolaSegnale();
+    }
+};
+
+TEST_F(Driver, TipoTaZeroGradi) {
+    Seleziona(TcT);
+    EXPECT_EQ(Temperatura("0"), 0.0);
+    EXPECT_EQ(Segnale("0"), 0.0);
+}
+
+TEST_F(Driver, InFahrenheit) {
+    Seleziona(TcT);
+    Calcolatore.UnitaGradi = 1;
+    EXPECT_EQ(Segnale("32"), 0.0);
+    EXPECT_EQ(Temperatura("0"), 32.0);
+    Seleziona(TcK);
+    EXPECT_DOUBLE_EQ(Segnale("212"), 4.09623);
+    EXPECT_DOUBLE_EQ(Temperatura("4.09623"), 212.0);
+}
+
+TEST_F(Driver, GiuntoFreddo) {
+    Seleziona(TcT);
+    Calcolatore.GiuntoFreddoMv = 1.5;
+    EXPECT_EQ(Segnale("0"), -1.5);
+    EXPECT_EQ(Temperatura("-1.5"), 0.0);
+}
+
+TEST_F(Driver, ArrotondaAllaPrecisione) {
+    Seleziona(TcK);
+    EXPECT_DOUBLE_EQ(Segnale("100"), 4.09623);      // 4096.230 µV to 6 places of mV
+    EXPECT_DOUBLE_EQ(Temperatura("20.644"), 499.993);
+    ImpostaPrecisione(true);
+    EXPECT_DOUBLE_EQ(Segnale("100"), 4.096230219);  // 9 places
+    EXPECT_DOUBLE_EQ(Temperatura("20.644"), 499.993282);
+}
+
+TEST_F(Driver, KaZeroMillivoltSiLeggeZeroSenzaSegno) {
+    Seleziona(TcK);
+    const double t = Temperatura("0");
+    EXPECT_EQ(FormattaNumero(t, Calcolatore.FormatoGradi), "0.0");
+}
+
+TEST_F(Driver, SensoreSenzaFunzioneNelloStatoDaFuoriCampo) {
+    for (int standard : {1}) {
+        Seleziona(TcL, standard);
+        EXPECT_EQ(Segnale("100"), FuoriCampo);
+        EXPECT_EQ(Temperatura("5"), FuoriCampo);
+        Seleziona(TcU, 1, true);
+        EXPECT_EQ(Segnale("100"), FuoriCampo);
+        EXPECT_EQ(Temperatura("5"), FuoriCampo);
+    }
+    Seleziona(-1);
+    EXPECT_EQ(Segnale("100"), FuoriCampo);
+    EXPECT_EQ(Temperatura("5"), FuoriCampo);
+}
+
+TEST_F(Driver, FuoriCampoNonVieneConvertitoNeArrotondato) {
+    Seleziona(TcL, 1);
+    Calcolatore.UnitaGradi = 1;
+    Calcolatore.GiuntoFreddoMv = 2;
+    EXPECT_EQ(Segnale("100"), FuoriCampo);
+    EXPECT_EQ(Temperatura("5"), FuoriCampo);
+}
+
+TEST_F(Driver, UnTestoCheNessunDoublePuoContenereDaFuoriCampo) {
+    Seleziona(TcK);
+    const std::string enorme(400, '9');
+    EXPECT_EQ(Segnale(enorme), FuoriCampo);
+    EXPECT_EQ(Temperatura(enorme), FuoriCampo);
+    EXPECT_EQ(Temperatura("-" + enorme), FuoriCampo);
+}
+
+TEST_F(Driver, UnTestoNonNumericoSiConverteComeZero) {
+    Seleziona(TcT);
+    EXPECT_EQ(Segnale("Errore"), 0.0);
+    EXPECT_EQ(Temperatura("Errore"), 0.0);
+}
+
+} // namespace
+} // namespace velistra::test
