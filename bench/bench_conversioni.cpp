@@ -88,6 +88,8 @@ void Temperatura(benchmark::State& stato, int sensore) {
             tPeggiore = t;
         }
     }
+    // The thermistor equations are inverted in closed form: no search.
+    if (sensore == Ntc || sensore == Kty) return;
     stato.counters["valutazioni_medie"] = conteggio ? double(totale) / conteggio : 0;
     stato.counters["valutazioni_max"] = double(peggiore);
     stato.counters["t_peggiore"] = tPeggiore;
