@@ -1,11 +1,136 @@
-// Placeholder until this area is built.
-#include "cst.h"
-#include "catalogo.h"
+#include "engine/cst.h"
+
+#include <cmath>
+
+#include "engine/impostazioni.h"
+#include "engine/numeri.h"
+#include "engine/termistori.h"
 
 namespace velistra {
 
-void CaricaCST() {  }
-const std::string& NomiCST(int /*indice*/) { static const std::string vuoto; return vuoto; }
+namespace {
 
+using Archivio = std::array<CoefficientiCST, NumeroSensori>;
+
+// Every number 0, every switch off, every name empty; the thermocouple
+// series carry their lengths.
+Archivio ArchivioVuoto() {
+    Archivio a{};
+    for (const FormatoTc& formato : FormatiTc)
+        for (int s = 0; s < MassimoSerie; ++s)
+            a[formato.sensore].serie[s].lunghezza = formato.lunghezze[s];
+    return a;
+}
+
+Archivio archivio = ArchivioVuoto();
+
+const std::string& Sezione(int indice) {
+    static const std::array<std::string, NumeroSensori> sezioni = [] {
+        std::array<std::string, NumeroSensori> s;
+        for (int i = 0; i < NumeroSensori; ++i)
+            s[i] = std::string(Catalogo[i].codice);
+        return s;
+    }();
+    return sezioni[indice];
+}
+
+// Removes the blanks at both ends, as the classic Trim does.
+std::string_view SenzaSpazi(std::string_view testo) {
+    const auto inizio = testo.find_first_not_of(' ');
+    if (inizio == std::string_view::npos) return {};
+    return testo.substr(inizio, testo.find_last_not_of(' ') - inizio + 1);
+}
+
+// The file may hold a decimal comma for the custom sets. A number too large
+// for a double leaves the entry as it was.
+void LeggiCoefficiente(const std::string& sezione, const std::string& chiave, double& voce) {
+    const double valore = LeggiNumero(Sostituisci(LeggiIni(sezione, chiave, "0"), ",", "."));
+    if (std::isfinite(valore)) voce = valore;
+}
+
+void LeggiInterruttore(const std::string& sezione, const std::string& chiave, bool& voce) {
+    voce = InterruttoreAcceso(LeggiIni(sezione, chiave, "NO"));
+}
+
+// TC L, TC U and Ni100 cannot be customised and keep an empty name.
+constexpr bool HaNome(int indice) {
+    return indice != TcL && indice != TcU && indice != Ni100;
+}
+
+} // namespace
+
+std::string ChiaveCoefficiente(char lettera, int i) {
+    std::string chiave(1, lettera);
+    chiave += FormattaNumero(i, "00");
+    return chiave;
+}
+
+bool InterruttoreAcceso(std::string_view testo) {
+    std::string maiuscolo(testo);
+    for (char& c : maiuscolo)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return SenzaSpazi(maiuscolo) == "SI";
+}
+
+void CaricaCST() {
+    for (const FormatoTc& formato : FormatiTc) {
+        const std::string& sezione = Sezione(formato.sensore);
+        CoefficientiCST& set = archivio[formato.sensore];
+        for (int s = 0; s < MassimoSerie; ++s)
+            for (int i = 0; i < formato.lunghezze[s]; ++i)
+                LeggiCoefficiente(sezione, ChiaveCoefficiente(static_cast<char>('A' + s), i),
+                                  set.serie[s].coefficienti[i]);
+        if (formato.sensore == TcK) {
+            LeggiCoefficiente(sezione, "K00", set.k00);
+            LeggiCoefficiente(sezione, "K01", set.k01);
+        }
+    }
+
+    for (int sensore : {Pt100, Pt1000}) {
+        const std::string& sezione = Sezione(sensore);
+        CoefficientiCST& set = archivio[sensore];
+        LeggiCoefficiente(sezione, "R0", set.r0);
+        LeggiCoefficiente(sezione, "A", set.a);
+        LeggiCoefficiente(sezione, "B", set.b);
+        LeggiCoefficiente(sezione, "C", set.c);
+    }
+
+    for (const FormatoTc& formato : FormatiTc)
+        for (int s = 0; s < MassimoSerie; ++s)
+            if (formato.lunghezze[s] > 0)
+                LeggiInterruttore(Sezione(formato.sensore), "Serie_" + std::to_string(s + 1),
+                                  archivio[formato.sensore].serie[s].attiva);
+
+    // The thermistors read their parameters again at every conversion; this
+    // read only brings them up to date with the file.
+    LeggiParametriNtc();
+    LeggiParametriKty();
+
+    for (int i = 0; i < NumeroSensori; ++i)
+        archivio[i].nome =
+            HaNome(i) ? std::string(SenzaSpazi(LeggiIni(Sezione(i), "Nome", ""))) : std::string();
+}
+
+const std::string& NomiCST(int indice) {
+    return DatiCST(indice).nome;
+}
+
+const CoefficientiCST& DatiCST(int indice) {
+    static const CoefficientiCST vuoto;
+    return SensoreValido(indice) ? archivio[indice] : vuoto;
+}
+
+void AzzeraCST() {
+    archivio = ArchivioVuoto();
+}
+
+CoefficientiCST& ModificaCST(int indice) {
+    static CoefficientiCST scarto;
+    if (!SensoreValido(indice)) {
+        scarto = CoefficientiCST{};
+        return scarto;
+    }
+    return archivio[indice];
+}
 
 } // namespace velistra

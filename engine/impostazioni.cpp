@@ -1,21 +1,69 @@
-// Placeholder until this area is built.
-#include "impostazioni.h"
+#include "engine/impostazioni.h"
+
+#include <filesystem>
+
+#include "platform/profilo.h"
 
 namespace velistra {
 
 namespace {
-std::string percorso;
+
+namespace fs = std::filesystem;
+
+constexpr const char* NomeFileIni = "Velistra_TC_RTD.ini";
+
+// Values were always read into a buffer of 255 characters, one of which holds
+// the terminator: a longer value reads back cut to its first 254 characters.
+constexpr std::size_t CapienzaLettura = 255;
+
+std::string percorsoScelto;
+std::string percorsoIni;
+
+fs::path CartellaProgramma() {
+    static const fs::path cartella = [] {
+        std::error_code e;
+        const fs::path eseguibile = fs::read_symlink("/proc/self/exe", e);
+        return e ? fs::current_path(e) : eseguibile.parent_path();
+    }();
+    return cartella;
 }
 
-std::string LeggiIni(const std::string&, const std::string&, const std::string& predefinito,
-                     const std::string&) {
-    return predefinito;
+fs::path File(const std::string& file) {
+    return file.empty() ? PercorsoIni() : file;
 }
-int ScriviIni(const std::string&, const std::string&, const std::string&, const std::string&) {
-    return 0;
+
+} // namespace
+
+std::string LeggiIni(const std::string& sezione, const std::string& chiave,
+                     const std::string& predefinito, const std::string& file) {
+    return LeggiProfilo(sezione, chiave, predefinito, File(file), CapienzaLettura);
 }
-bool UsaCST(const std::string&) { return false; }
-void ImpostaPercorsoIni(const std::string& p) { percorso = p; }
-const std::string& PercorsoIni() { return percorso; }
+
+int ScriviIni(const std::string& sezione, const std::string& chiave, const std::string& valore,
+              const std::string& file) {
+    return ScriviProfilo(sezione, chiave, valore, File(file)) ? 1 : 0;
+}
+
+bool UsaCST(const std::string& codice) {
+    if (codice.empty()) return false;
+    std::string scelta = LeggiIni(codice, "CST", "NO", "");
+    for (char& c : scelta)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const auto inizio = scelta.find_first_not_of(' ');
+    const auto fine = scelta.find_last_not_of(' ');
+    return inizio != std::string::npos && scelta.substr(inizio, fine - inizio + 1) == "SI";
+}
+
+void ImpostaPercorsoIni(const std::string& percorso) {
+    std::error_code e;
+    percorsoScelto =
+        fs::is_directory(percorso, e) ? (fs::path(percorso) / NomeFileIni).string() : percorso;
+}
+
+const std::string& PercorsoIni() {
+    percorsoIni =
+        percorsoScelto.empty() ? (CartellaProgramma() / NomeFileIni).string() : percorsoScelto;
+    return percorsoIni;
+}
 
 } // namespace velistra

@@ -6,16 +6,19 @@
 namespace velistra {
 
 // An empty file name means the settings file of the program's folder.
+// A value reads back cut to 254 characters.
 std::string LeggiIni(const std::string& sezione, const std::string& chiave,
                      const std::string& predefinito, const std::string& file = "");
 // Nonzero when written, 0 when the write failed.
-int ScriviIni(const std::string& sezione, const std::string& chiave,
-              const std::string& valore, const std::string& file = "");
+int ScriviIni(const std::string& sezione, const std::string& chiave, const std::string& valore,
+              const std::string& file = "");
 // Whether the custom set of the sensor with this code may be used.
 bool UsaCST(const std::string& codice);
 
-// Where the settings file lives (the program's folder; tests point it
-// elsewhere).
+// Where the settings file lives: "Velistra_TC_RTD.ini" in the folder of the
+// program's executable, unless a full path to the file has been set (tests
+// point it into a temporary folder; an existing folder given here means the
+// file of that name in it). The empty text restores the program's folder.
 void ImpostaPercorsoIni(const std::string& percorso);
 const std::string& PercorsoIni();
 

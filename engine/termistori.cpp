@@ -1,15 +1,95 @@
-// Placeholder until this area is built.
-#include "termistori.h"
-#include "catalogo.h"
+#include "engine/termistori.h"
+
+#include <cmath>
+
+#include "engine/catalogo.h"
+#include "engine/impostazioni.h"
+#include "engine/numeri.h"
 
 namespace velistra {
 
-bool LeggiParametriNtc() { return false; }
-bool LeggiParametriKty() { return false; }
-double Ntc_Resistenza(double /*t*/) { return FuoriCampo; }
-double Ntc_Temperatura(double /*r*/) { return FuoriCampo; }
-double Kty_Resistenza(double /*t*/) { return FuoriCampo; }
-double Kty_Temperatura(double /*r*/) { return FuoriCampo; }
+double NtcR0 = 0;
+double NtcB = 0;
+double KtyR0 = 0;
+double KtyAlfa = 0;
+double KtyBeta = 0;
 
+namespace {
+
+constexpr double ZeroAssoluto = 273.15;         // °C to K
+constexpr double TemperaturaRiferimento = 25.0; // °C at which R0 holds
+
+// "." is the only decimal sign here, so "4,7" reads as 4; a missing key reads
+// as 0. A number too large for a double leaves the parameter as it was.
+void LeggiParametro(double& parametro, const char* sezione, const char* chiave) {
+    const double valore = LeggiNumero(LeggiIni(sezione, chiave, "0", ""));
+    if (std::isfinite(valore)) parametro = valore;
+}
+
+double Finito(double valore) {
+    return std::isfinite(valore) ? valore : FuoriCampo;
+}
+
+// A temperature below absolute zero is no answer, whatever the parameters.
+double Temperatura(double t) {
+    return std::isfinite(t) && t >= -ZeroAssoluto ? t : FuoriCampo;
+}
+
+} // namespace
+
+bool LeggiParametriNtc() {
+    LeggiParametro(NtcR0, "NTC", "R0");
+    LeggiParametro(NtcB, "NTC", "B");
+    return NtcR0 > 0 && NtcB != 0;
+}
+
+bool LeggiParametriKty() {
+    LeggiParametro(KtyR0, "KTY", "R0");
+    LeggiParametro(KtyAlfa, "KTY", "a");
+    LeggiParametro(KtyBeta, "KTY", "b");
+    return KtyR0 > 0 && KtyAlfa != 0 && KtyBeta != 0;
+}
+
+// Beta equation: R = R0 · exp(B · (1/T - 1/T0)), T in K, T0 = 298.15 K.
+double Ntc_Resistenza(double t) {
+    if (!LeggiParametriNtc()) return FuoriCampo;
+    // At absolute zero 1/T divides by zero; below it there is no temperature.
+    const double kelvin = ZeroAssoluto + t;
+    if (!(kelvin > 0)) return FuoriCampo;
+    const double u0 = 1 / (ZeroAssoluto + TemperaturaRiferimento);
+    const double esponente = (1 / kelvin - u0) * NtcB;
+    if (!std::isfinite(esponente)) return FuoriCampo;
+    return Finito(NtcR0 * std::exp(esponente));
+}
+
+double Ntc_Temperatura(double r) {
+    if (!LeggiParametriNtc()) return FuoriCampo;
+    if (!(r > 0)) return FuoriCampo;
+    const double x = std::log(r / NtcR0) / NtcB;
+    if (!std::isfinite(x)) return FuoriCampo;
+    const double u0 = 1 / (ZeroAssoluto + TemperaturaRiferimento);
+    return Temperatura(1 / (x + u0) - ZeroAssoluto);
+}
+
+// Quadratic of silicon sensors: R = R0 · (1 + a·d + b·d²), d = t - 25 °C.
+double Kty_Resistenza(double t) {
+    if (!LeggiParametriKty()) return FuoriCampo;
+    if (!(t >= -ZeroAssoluto)) return FuoriCampo;
+    const double d = t - TemperaturaRiferimento;
+    return Finito((KtyAlfa * d + 1 + KtyBeta * d * d) * KtyR0);
+}
+
+// The quadratic solved for d with the root of the positive square root,
+// whatever the sign of a.
+double Kty_Temperatura(double r) {
+    if (!LeggiParametriKty()) return FuoriCampo;
+    if (!(r > 0)) return FuoriCampo;
+    const double k = 1 - r / KtyR0;
+    const double discriminante = KtyAlfa * KtyAlfa - 4 * KtyBeta * k;
+    // Negative: a resistance that the quadratic never reaches.
+    if (!std::isfinite(discriminante) || discriminante < 0) return FuoriCampo;
+    const double d = (-KtyAlfa + std::sqrt(discriminante)) / (2 * KtyBeta);
+    return Temperatura(d + TemperaturaRiferimento);
+}
 
 } // namespace velistra
