@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/finestra.h"
+#include "engine/impostazioni.h"
 #include "engine/limiti.h"
 #include "engine/numeri.h"
 #include "engine/stato.h"
@@ -58,6 +61,20 @@ protected:
         Calcolatore.IndiceSensore = sensore;
         Calcolatore.Standard = standard;
         Calcolatore.ModoCST = cst;
+    }
+};
+
+// The same, with the settings file in a fresh temporary folder of its own,
+// removed afterwards: no test ever touches the program's real settings.
+class ConIni : public ConFinestra {
+protected:
+    std::filesystem::path cartella;
+    void SetUp() override;
+    void TearDown() override;
+    std::filesystem::path FileIni() const { return cartella / "Velistra_TC_RTD.ini"; }
+    // Writes the file as given, byte for byte.
+    void Metti(const std::string& byte) const {
+        std::ofstream(FileIni(), std::ios::binary | std::ios::trunc) << byte;
     }
 };
 

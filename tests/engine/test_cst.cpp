@@ -42,34 +42,22 @@ void VerificaVuoto() {
 
 // A settings file of the program's kind (Windows profile text, CR LF lines,
 // cp1252) in a folder of its own.
-class ConFileImpostazioni : public test::ConFinestra {
+class ConFileImpostazioni : public test::ConIni {
   protected:
-    std::filesystem::path cartella;
-    std::string percorsoPrecedente;
-
     void SetUp() override {
-        ConFinestra::SetUp();
+        ConIni::SetUp();
         AzzeraCST();
-        std::string modello =
-            (std::filesystem::temp_directory_path() / "velistra_cst_XXXXXX").string();
-        ASSERT_NE(mkdtemp(modello.data()), nullptr);
-        cartella = modello;
-        percorsoPrecedente = PercorsoIni();
-        ImpostaPercorsoIni(cartella.string());
     }
     void TearDown() override {
-        ImpostaPercorsoIni(percorsoPrecedente);
-        std::error_code ignorato;
-        std::filesystem::remove_all(cartella, ignorato);
         AzzeraCST();
-        ConFinestra::TearDown();
+        ConIni::TearDown();
     }
     void ScriviFile(const std::vector<std::string>& righe) {
-        std::ofstream file(cartella / "Velistra_TC_RTD.ini", std::ios::binary | std::ios::trunc);
+        std::ofstream file(FileIni(), std::ios::binary | std::ios::trunc);
         for (const std::string& riga : righe)
             file << riga << "\r\n";
     }
-    void TogliFile() { std::filesystem::remove(cartella / "Velistra_TC_RTD.ini"); }
+    void TogliFile() { std::filesystem::remove(FileIni()); }
 };
 
 // --- Helpers that the editor shares --------------------------------------

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "engine/impostazioni.h"
@@ -15,29 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The settings file lives in a fresh temporary folder, removed afterwards.
-class Impostazioni : public test::ConFinestra {
-  protected:
-    fs::path cartella;
-
-    void SetUp() override {
-        ConFinestra::SetUp();
-        cartella =
-            fs::temp_directory_path() / ("velistra-ini-" + std::to_string(std::random_device{}()) +
-                                         "-" + std::to_string(std::random_device{}()));
-        fs::create_directories(cartella);
-        ImpostaPercorsoIni((cartella / "Velistra_TC_RTD.ini").string());
-    }
-    void TearDown() override {
-        ImpostaPercorsoIni("");
-        std::error_code e;
-        fs::remove_all(cartella, e);
-        ConFinestra::TearDown();
-    }
-    void Metti(const std::string& byte) const {
-        std::ofstream(PercorsoIni(), std::ios::binary) << byte;
-    }
-};
+using Impostazioni = test::ConIni;
 
 TEST_F(Impostazioni, TheFileIsBesideTheProgramUnlessSetElsewhere) {
     EXPECT_EQ(PercorsoIni(), (cartella / "Velistra_TC_RTD.ini").string());

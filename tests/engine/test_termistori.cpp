@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "engine/catalogo.h"
@@ -16,24 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Termistori : public test::ConFinestra {
+class Termistori : public test::ConIni {
   protected:
-    fs::path cartella;
-
-    void SetUp() override {
-        ConFinestra::SetUp();
-        cartella = fs::temp_directory_path() /
-                   ("velistra-termistori-" + std::to_string(std::random_device{}()) + "-" +
-                    std::to_string(std::random_device{}()));
-        fs::create_directories(cartella);
-        ImpostaPercorsoIni((cartella / "Velistra_TC_RTD.ini").string());
-    }
-    void TearDown() override {
-        ImpostaPercorsoIni("");
-        std::error_code e;
-        fs::remove_all(cartella, e);
-        ConFinestra::TearDown();
-    }
     static void Ntc(const char* r0, const char* b) {
         ScriviIni("NTC", "R0", r0);
         ScriviIni("NTC", "B", b);
