@@ -12,6 +12,8 @@
 #include <random>
 #include <vector>
 
+#include <unistd.h>
+
 namespace velistra {
 
 namespace {
@@ -234,7 +236,7 @@ fs::path NomeProvvisorio(const fs::path& file) {
 }
 
 // Writes the content to a new file beside `file` and renames it over `file`:
-// a crash or a full disk leaves either the old file or the new one, whole.
+// a crash, a power cut or a full disk leaves either the old file or the new one, whole.
 bool SostituisciFile(const fs::path& file, const std::string& contenuto) {
     std::error_code e;
     const auto stato = fs::status(file, e);
@@ -244,6 +246,9 @@ bool SostituisciFile(const fs::path& file, const std::string& contenuto) {
     if (!f) return false;
     bool riuscito = std::fwrite(contenuto.data(), 1, contenuto.size(), f) == contenuto.size();
     riuscito = std::fflush(f) == 0 && riuscito;
+    // On disk before the rename, so that a power cut cannot leave the new
+    // name on an empty file.
+    riuscito = ::fsync(::fileno(f)) == 0 && riuscito;
     riuscito = std::fclose(f) == 0 && riuscito;
     if (riuscito && fs::exists(stato)) fs::permissions(provvisorio, stato.permissions(), e);
     if (riuscito) {
