@@ -12,7 +12,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/its90.h"
+#include "engine/polinomio.h"
 
 namespace velistra {
 
@@ -28,7 +28,7 @@ constexpr std::array<double, 9> CoeffB{0.0,
                                        2.4010367459E-15,
                                        -9.0928148159E-19,
                                        1.3299505137E-22};
-constexpr std::array<TrattoTc, 1> TrattiB{{{UltimoTratto, false, CoeffB}}};
+constexpr std::array<TrattoTc, 1> TrattiB{{{UltimoTratto, CoeffB}}};
 
 // Type E.
 constexpr std::array<double, 14> CoeffE1{0.0,
@@ -55,7 +55,7 @@ constexpr std::array<double, 10> CoeffE2{0.0,
                                          2.3389721459E-15,
                                          -1.1946296815E-18,
                                          2.5561127497E-22};
-constexpr std::array<TrattoTc, 2> TrattiE{{{0.0, false, CoeffE1}, {UltimoTratto, false, CoeffE2}}};
+constexpr std::array<TrattoTc, 2> TrattiE{{{{0.0, false}, CoeffE1}, {UltimoTratto, CoeffE2}}};
 
 // Type J.
 constexpr std::array<double, 8> CoeffJ1{0.0,
@@ -68,8 +68,7 @@ constexpr std::array<double, 8> CoeffJ1{0.0,
                                         -9.6391844859E-17};
 constexpr std::array<double, 6> CoeffJ2{297217.51778,    -1505.9632873,    3.2051064215,
                                         -0.003221017423, 1.5949968788E-06, -3.1239801752E-10};
-constexpr std::array<TrattoTc, 2> TrattiJ{
-    {{760.0, false, CoeffJ1}, {UltimoTratto, false, CoeffJ2}}};
+constexpr std::array<TrattoTc, 2> TrattiJ{{{{760.0, false}, CoeffJ1}, {UltimoTratto, CoeffJ2}}};
 
 // Type K; above 0 °C the exponential term 125 · exp(−0.5 · ((t − 127)/65)²) µV is added.
 constexpr std::array<double, 11> CoeffK1{0.0,
@@ -86,7 +85,7 @@ constexpr std::array<double, 11> CoeffK1{0.0,
 constexpr std::array<double, 9> CoeffK2{-18.533063273,     38.918344612,      0.016645154356,
                                         -7.8702374448E-05, 2.2835785557E-07,  -3.5700231258E-10,
                                         2.9932909136E-13,  -1.2849848798E-16, 2.2239974336E-20};
-constexpr std::array<TrattoTc, 2> TrattiK{{{0.0, true, CoeffK1}, {UltimoTratto, false, CoeffK2}}};
+constexpr std::array<TrattoTc, 2> TrattiK{{{{0.0, true}, CoeffK1}, {UltimoTratto, CoeffK2}}};
 
 // Type L (DIN 43710), mV.
 constexpr std::array<double, 5> CoeffL1{2.9652929417479E-17, 0.05105, -8.5E-06, -5.8E-07, -1.4E-09};
@@ -95,7 +94,7 @@ constexpr std::array<double, 5> CoeffL2{2.0088097851811E-15, 0.0517, 2.591666666
 constexpr std::array<double, 5> CoeffL3{-23.00000000002, 0.19582500000001, -0.00031595833333336,
                                         3.07500000000002E-07, -1.041666666667E-10};
 constexpr std::array<TrattoTc, 3> TrattiL{
-    {{0.0, false, CoeffL1}, {500.0, true, CoeffL2}, {UltimoTratto, false, CoeffL3}}};
+    {{{0.0, false}, CoeffL1}, {{500.0, true}, CoeffL2}, {UltimoTratto, CoeffL3}}};
 
 // Type N.
 constexpr std::array<double, 10> CoeffN{0.0,
@@ -108,7 +107,7 @@ constexpr std::array<double, 10> CoeffN{0.0,
                                         3.1553382729E-16,
                                         -1.2150879468E-19,
                                         1.9557197559E-23};
-constexpr std::array<TrattoTc, 1> TrattiN{{{UltimoTratto, false, CoeffN}}};
+constexpr std::array<TrattoTc, 1> TrattiN{{{UltimoTratto, CoeffN}}};
 
 // Type M, mV.
 constexpr std::array<double, 8> CoeffM1{0.0,
@@ -122,16 +121,14 @@ constexpr std::array<double, 8> CoeffM1{0.0,
 constexpr std::array<double, 9> CoeffM2{2.51425685924,      0.027072656418,     9.94660461428E-05,
                                         -3.99860867244E-07, 9.14177916533E-10,  -1.14596015056E-12,
                                         8.07413631673E-16,  -3.01851457265E-19, 4.66966310699E-23};
-constexpr std::array<TrattoTc, 2> TrattiM{
-    {{370.8, false, CoeffM1}, {UltimoTratto, false, CoeffM2}}};
+constexpr std::array<TrattoTc, 2> TrattiM{{{{370.8, false}, CoeffM1}, {UltimoTratto, CoeffM2}}};
 
 // Type P, mV.
 constexpr std::array<double, 6> CoeffP1{0.0,           0.029812315,   3.5110397E-05, -3.4322815E-08,
                                         1.3499559E-11, -2.6311523E-15};
 constexpr std::array<double, 6> CoeffP2{0.0,           0.028941307,   3.9990839E-05, -4.2903013E-08,
                                         1.8935861E-11, -3.4435353E-15};
-constexpr std::array<TrattoTc, 2> TrattiP{
-    {{800.0, false, CoeffP1}, {UltimoTratto, false, CoeffP2}}};
+constexpr std::array<TrattoTc, 2> TrattiP{{{{800.0, false}, CoeffP1}, {UltimoTratto, CoeffP2}}};
 
 // Type R. Above 1064 °C the polynomials are in x = (t − 1365)/300 and, above
 // 1665 °C, in x = (t − 1715)/50.
@@ -140,10 +137,10 @@ constexpr std::array<double, 8> CoeffR1{0.0,          5.289139,      0.01391111,
 constexpr std::array<double, 4> CoeffR2{-264.1801, 8.046868, 0.002989229, -2.687606E-07};
 constexpr std::array<double, 4> CoeffR3{15540.414, 4235.7773, 14.693087, -52.21389};
 constexpr std::array<double, 4> CoeffR4{20416.695, 668.50914, -12.301472, -2.7861521};
-constexpr std::array<TrattoTc, 4> TrattiR{{{630.0, false, CoeffR1},
-                                           {1064.0, true, CoeffR2},
-                                           {1665.0, true, CoeffR3, 1365.0, 300.0},
-                                           {UltimoTratto, false, CoeffR4, 1715.0, 50.0}}};
+constexpr std::array<TrattoTc, 4> TrattiR{{{{630.0, false}, CoeffR1},
+                                           {{1064.0, true}, CoeffR2},
+                                           {{1665.0, true}, CoeffR3, 1365.0, 300.0},
+                                           {UltimoTratto, CoeffR4, 1715.0, 50.0}}};
 
 // Type S, reduced variables as for R.
 constexpr std::array<double, 7> CoeffS1{0.0,          5.399578,      0.01251977,  -2.244822E-05,
@@ -151,10 +148,10 @@ constexpr std::array<double, 7> CoeffS1{0.0,          5.399578,      0.01251977,
 constexpr std::array<double, 3> CoeffS2{-298.2448, 8.237553, 0.001645391};
 constexpr std::array<double, 4> CoeffS3{13943.439, 3639.8687, -5.0281206, -42.450546};
 constexpr std::array<double, 4> CoeffS4{18113.083, 567.95375, -12.112492, -2.8117589};
-constexpr std::array<TrattoTc, 4> TrattiS{{{630.0, false, CoeffS1},
-                                           {1064.0, true, CoeffS2},
-                                           {1665.0, true, CoeffS3, 1365.0, 300.0},
-                                           {UltimoTratto, false, CoeffS4, 1715.0, 50.0}}};
+constexpr std::array<TrattoTc, 4> TrattiS{{{{630.0, false}, CoeffS1},
+                                           {{1064.0, true}, CoeffS2},
+                                           {{1665.0, true}, CoeffS3, 1365.0, 300.0},
+                                           {UltimoTratto, CoeffS4, 1715.0, 50.0}}};
 
 // Type T.
 constexpr std::array<double, 15> CoeffT1{0.0,
@@ -181,7 +178,7 @@ constexpr std::array<double, 9> CoeffT2{0.0,
                                         -3.0927581898E-11,
                                         4.5653337165E-14,
                                         -2.761687804E-17};
-constexpr std::array<TrattoTc, 2> TrattiT{{{0.0, true, CoeffT1}, {UltimoTratto, false, CoeffT2}}};
+constexpr std::array<TrattoTc, 2> TrattiT{{{{0.0, true}, CoeffT1}, {UltimoTratto, CoeffT2}}};
 
 // Type U (DIN 43710), mV.
 constexpr std::array<double, 7> CoeffU1{
@@ -195,26 +192,26 @@ constexpr std::array<double, 7> CoeffU3{
     32.340000000015,     -0.41871000000021,    0.0026549222222234, -7.7300000000038E-06,
     1.2422222222229E-08, -1.0400000000006E-11, 3.5555555555577E-15};
 constexpr std::array<TrattoTc, 3> TrattiU{
-    {{0.0, false, CoeffU1}, {300.0, true, CoeffU2}, {UltimoTratto, false, CoeffU3}}};
+    {{{0.0, false}, CoeffU1}, {{300.0, true}, CoeffU2}, {UltimoTratto, CoeffU3}}};
 
 // Type G, mV. This set was fitted against the temperature in °F, so the
 // polynomial is evaluated at t · 9/5 + 32: fed the Celsius value it would
 // give every EMF at about 1.8 times the temperature it belongs to.
 constexpr std::array<double, 6> CoeffG{-0.01580014,   0.0002883146, 6.783829E-06,
                                        -1.795965E-09, 2.12527E-13,  -1.176051E-17};
-constexpr std::array<TrattoTc, 1> TrattiG{{{UltimoTratto, false, CoeffG}}};
+constexpr std::array<TrattoTc, 1> TrattiG{{{UltimoTratto, CoeffG}}};
 
 // Type D, mV.
 constexpr std::array<double, 6> CoeffD1{0.0,           0.0095685256,  2.0592621E-05, -1.8464576E-08,
                                         7.9498033E-12, -1.4240735E-15};
 constexpr std::array<double, 6> CoeffD2{0.0,           0.0099109462,  1.8666488E-05, -1.4935266E-08,
                                         5.3743821E-12, -7.9026726E-16};
-constexpr std::array<TrattoTc, 2> TrattiD{{{783.0, true, CoeffD1}, {UltimoTratto, false, CoeffD2}}};
+constexpr std::array<TrattoTc, 2> TrattiD{{{{783.0, true}, CoeffD1}, {UltimoTratto, CoeffD2}}};
 
 // Type C, mV.
 constexpr std::array<double, 6> CoeffC{0.0,           0.013387723,   1.2252599E-05, -1.0489145E-08,
                                        3.6006582E-12, -4.9446064E-16};
-constexpr std::array<TrattoTc, 1> TrattiC{{{UltimoTratto, false, CoeffC}}};
+constexpr std::array<TrattoTc, 1> TrattiC{{{UltimoTratto, CoeffC}}};
 
 } // namespace
 

@@ -11,6 +11,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/polinomio.h"
+
 namespace velistra {
 
 namespace {
@@ -26,7 +28,7 @@ constexpr std::array<double, 7> CoeffB1{0.0,
 constexpr std::array<double, 9> CoeffB2{-3893.8168621,     28.57174747,      -0.084885104785,
                                         0.00015785280164,  -1.6835344864e-7, 1.1109794013e-10,
                                         -4.4515431033e-14, 9.8975640821e-18, -9.3791330289e-22};
-constexpr std::array<TrattoTc, 2> TrattiB{{{630.6, true, CoeffB1}, {UltimoTratto, false, CoeffB2}}};
+constexpr std::array<TrattoTc, 2> TrattiB{{{{630.6, true}, CoeffB1}, {UltimoTratto, CoeffB2}}};
 
 // Type E, Ni-Cr / Cu-Ni.
 constexpr std::array<double, 14> CoeffE1{0.0,
@@ -54,7 +56,7 @@ constexpr std::array<double, 11> CoeffE2{0.0,
                                          2.1489217569e-18,
                                          -1.4388041782e-21,
                                          3.5960899481e-25};
-constexpr std::array<TrattoTc, 2> TrattiE{{{0.0, false, CoeffE1}, {UltimoTratto, false, CoeffE2}}};
+constexpr std::array<TrattoTc, 2> TrattiE{{{{0.0, false}, CoeffE1}, {UltimoTratto, CoeffE2}}};
 
 // Type J, Fe / Cu-Ni.
 constexpr std::array<double, 9> CoeffJ1{0.0,
@@ -68,8 +70,7 @@ constexpr std::array<double, 9> CoeffJ1{0.0,
                                         1.5631725697e-20};
 constexpr std::array<double, 6> CoeffJ2{296456.25681,     -1497.6127786,   3.1787103924,
                                         -0.0031847686701, 1.5720819004e-6, -3.0691369056e-10};
-constexpr std::array<TrattoTc, 2> TrattiJ{
-    {{760.0, false, CoeffJ1}, {UltimoTratto, false, CoeffJ2}}};
+constexpr std::array<TrattoTc, 2> TrattiJ{{{{760.0, false}, CoeffJ1}, {UltimoTratto, CoeffJ2}}};
 
 // Type K, Ni-Cr / Ni-Al; above 0 °C an exponential term is added (below).
 constexpr std::array<double, 11> CoeffK1{0.0,
@@ -86,7 +87,7 @@ constexpr std::array<double, 11> CoeffK1{0.0,
 constexpr std::array<double, 10> CoeffK2{
     -17.600413686,     38.921204975,     0.018558770032,    -9.9457592874e-5, 3.1840945719e-7,
     -5.6072844889e-10, 5.6075059059e-13, -3.2020720003e-16, 9.7151147152e-20, -1.2104721275e-23};
-constexpr std::array<TrattoTc, 2> TrattiK{{{0.0, false, CoeffK1}, {UltimoTratto, false, CoeffK2}}};
+constexpr std::array<TrattoTc, 2> TrattiK{{{{0.0, false}, CoeffK1}, {UltimoTratto, CoeffK2}}};
 // a0 · exp(a1 · (t − a2)²), a0 in µV.
 constexpr double KA0 = 118.5976;
 constexpr double KA1 = -0.0001183432;
@@ -113,7 +114,7 @@ constexpr std::array<double, 11> CoeffN2{0.0,
                                          -6.0863245607e-19,
                                          2.0849229339e-22,
                                          -3.0682196151e-26};
-constexpr std::array<TrattoTc, 2> TrattiN{{{0.0, false, CoeffN1}, {UltimoTratto, false, CoeffN2}}};
+constexpr std::array<TrattoTc, 2> TrattiN{{{{0.0, false}, CoeffN1}, {UltimoTratto, CoeffN2}}};
 
 // Type R, Pt-13%Rh / Pt.
 constexpr std::array<double, 10> CoeffR1{0.0,
@@ -131,7 +132,7 @@ constexpr std::array<double, 6> CoeffR2{2951.57925316,     -2.52061251332,   0.0
 constexpr std::array<double, 5> CoeffR3{152232.118209, -268.819888545, 0.171280280471,
                                         -3.45895706453e-5, -9.34633971046e-12};
 constexpr std::array<TrattoTc, 3> TrattiR{
-    {{1064.2, false, CoeffR1}, {1664.5, false, CoeffR2}, {UltimoTratto, false, CoeffR3}}};
+    {{{1064.2, false}, CoeffR1}, {{1664.5, false}, CoeffR2}, {UltimoTratto, CoeffR3}}};
 
 // Type S, Pt-10%Rh / Pt.
 constexpr std::array<double, 9> CoeffS1{0.0,
@@ -148,7 +149,7 @@ constexpr std::array<double, 5> CoeffS2{1329.00444085, 3.34509311344, 0.00654805
 constexpr std::array<double, 5> CoeffS3{146628.232636, -258.430516752, 0.163693574641,
                                         -3.30439046987e-5, -9.43223690612e-12};
 constexpr std::array<TrattoTc, 3> TrattiS{
-    {{1064.2, false, CoeffS1}, {1664.5, false, CoeffS2}, {UltimoTratto, false, CoeffS3}}};
+    {{{1064.2, false}, CoeffS1}, {{1664.5, false}, CoeffS2}, {UltimoTratto, CoeffS3}}};
 
 // Type T, Cu / Cu-Ni.
 constexpr std::array<double, 15> CoeffT1{0.0,
@@ -175,7 +176,7 @@ constexpr std::array<double, 9> CoeffT2{0.0,
                                         -3.0815758772e-11,
                                         4.547913529e-14,
                                         -2.7512901673e-17};
-constexpr std::array<TrattoTc, 2> TrattiT{{{0.0, true, CoeffT1}, {UltimoTratto, false, CoeffT2}}};
+constexpr std::array<TrattoTc, 2> TrattiT{{{{0.0, true}, CoeffT1}, {UltimoTratto, CoeffT2}}};
 
 // The calculator's own sets, E in mV.
 
@@ -191,16 +192,14 @@ constexpr std::array<double, 8> CoeffM1{0.0,
 constexpr std::array<double, 10> CoeffM2{
     -11.45582129,    0.2059913943,     -0.0008846963426, 2.650568429E-06,  -4.958763813E-09,
     6.145877457E-12, -5.041679909E-15, 2.627522669E-18,  -7.864442961E-22, 1.027600874E-25};
-constexpr std::array<TrattoTc, 2> TrattiM{
-    {{370.8, false, CoeffM1}, {UltimoTratto, false, CoeffM2}}};
+constexpr std::array<TrattoTc, 2> TrattiM{{{{370.8, false}, CoeffM1}, {UltimoTratto, CoeffM2}}};
 
 // Type P, Platinel II.
 constexpr std::array<double, 6> CoeffP1{0.0,           0.029819716,   3.5175152E-05, -3.4878428E-08,
                                         1.4851327E-11, -3.6375467E-15};
 constexpr std::array<double, 7> CoeffP2{-8.9621838,     0.0853772,    -0.00010570233, 1.5424937E-07,
                                         -1.2855115E-10, 5.443876E-14, -9.3211269E-18};
-constexpr std::array<TrattoTc, 2> TrattiP{
-    {{747.0, false, CoeffP1}, {UltimoTratto, false, CoeffP2}}};
+constexpr std::array<TrattoTc, 2> TrattiP{{{{747.0, false}, CoeffP1}, {UltimoTratto, CoeffP2}}};
 
 // Type G, W / W-26%Re.
 constexpr std::array<double, 6> CoeffG1{0.0,           0.0012792201,  2.1634754E-05, -1.1393234E-08,
@@ -208,8 +207,7 @@ constexpr std::array<double, 6> CoeffG1{0.0,           0.0012792201,  2.1634754E
 constexpr std::array<double, 9> CoeffG2{-1.1064412,     0.0094962455,   -3.6467516E-06,
                                         3.114133E-08,   -3.8615222E-11, 2.4455012E-14,
                                         -8.9888053E-18, 1.8120237E-21,  -1.5534591E-25};
-constexpr std::array<TrattoTc, 2> TrattiG{
-    {{630.6, false, CoeffG1}, {UltimoTratto, false, CoeffG2}}};
+constexpr std::array<TrattoTc, 2> TrattiG{{{{630.6, false}, CoeffG1}, {UltimoTratto, CoeffG2}}};
 
 // Type D, W-3%Re / W-25%Re.
 constexpr std::array<double, 8> CoeffD1{
@@ -218,7 +216,7 @@ constexpr std::array<double, 8> CoeffD1{
 constexpr std::array<double, 8> CoeffD2{2.2097354,      -0.0014500612, 4.2898234E-05,
                                         -4.2816409E-08, 2.4132609E-11, -8.1885541E-15,
                                         1.5873209E-18,  -1.4320975E-22};
-constexpr std::array<TrattoTc, 2> TrattiD{{{783.0, true, CoeffD1}, {UltimoTratto, false, CoeffD2}}};
+constexpr std::array<TrattoTc, 2> TrattiD{{{{783.0, true}, CoeffD1}, {UltimoTratto, CoeffD2}}};
 
 // Type C, W-5%Re / W-26%Re.
 constexpr std::array<double, 7> CoeffC1{
@@ -226,8 +224,7 @@ constexpr std::array<double, 7> CoeffC1{
 constexpr std::array<double, 7> CoeffC2{0.40528823,     0.011509355,   1.5696453E-05,
                                         -1.3704412E-08, 5.2290873E-12, -9.2082758E-16,
                                         4.5245112E-20};
-constexpr std::array<TrattoTc, 2> TrattiC{
-    {{630.6, false, CoeffC1}, {UltimoTratto, false, CoeffC2}}};
+constexpr std::array<TrattoTc, 2> TrattiC{{{{630.6, false}, CoeffC1}, {UltimoTratto, CoeffC2}}};
 
 } // namespace
 

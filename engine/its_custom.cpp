@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <span>
 
 #include "engine/catalogo.h"
 #include "engine/cst.h"
@@ -11,21 +13,16 @@ namespace velistra {
 
 namespace {
 
-// A range ends at its breakpoint: t below it (or at it, when the breakpoint
-// is included) belongs to the range.
-struct Soglia {
-    double valore;
-    bool inclusa;
-};
-
 // A custom function splits the temperature axis at the breakpoints of the
 // ITS-90 function of its type (IEC 60584-1 for the lettered types), with the
 // same tie-breaks; the last series covers everything above the last breakpoint.
 struct FunzioneCustom {
     TipoSensore sensore;
-    int numeroSoglie;
+    std::size_t numeroSoglie;
     std::array<Soglia, MassimoSerie - 1> soglie;
     double scala; // 1 for series in µV, 1000 for series in mV
+
+    std::span<const Soglia> Soglie() const { return std::span(soglie).first(numeroSoglie); }
 };
 
 constexpr bool Inclusa = true;
@@ -52,15 +49,11 @@ constexpr FunzioneCustom FunzioneW5{TcW5, 1, {{{630.6, Esclusa}}}, Millivolt};
 // (IEC 60584-1).
 constexpr double CentroEsponenzialeK = 126.9686;
 
-bool Sotto(double t, Soglia s) {
-    return s.inclusa ? t <= s.valore : t < s.valore;
-}
-
+// EMF in µV by the series that covers t, or FuoriCampo where that series is
+// switched off.
 double Valuta(const FunzioneCustom& f, double t) {
     const CoefficientiCST& set = DatiCST(f.sensore);
-    int serie = 0;
-    while (serie < f.numeroSoglie && !Sotto(t, f.soglie[serie]))
-        ++serie;
+    const std::size_t serie = IndiceTratto(f.Soglie(), t);
     if (!set.serie[serie].attiva) return FuoriCampo;
 
     double v = SommaPotenze(set.serie[serie].Valori(), t);
@@ -69,8 +62,7 @@ double Valuta(const FunzioneCustom& f, double t) {
         v += set.k00 * std::exp(set.k01 * d * d);
     }
     // A sum that is itself the no-result value stays unscaled.
-    if (v != FuoriCampo) v *= f.scala;
-    return std::isfinite(v) ? v : FuoriCampo;
+    return v == FuoriCampo ? v : EmfMicroVolt(v * f.scala);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/cst.h"
 #include "engine/finestra.h"
 #include "engine/impostazioni.h"
 #include "engine/limiti.h"
@@ -43,24 +44,34 @@ public:
 };
 
 // Registers a fake window over a calculator in its start-up state
-// (thermocouple K, ITS-90, °C, single precision), "." as decimal sign.
+// (thermocouple K, ITS-90, °C, single precision, no custom sets), "." as
+// decimal sign; the custom sets a test writes are emptied after it.
 class ConFinestra : public ::testing::Test {
 protected:
     FinestraFinta finestra;
     void SetUp() override {
         StatoIniziale();
         AzzeraLimiti();
+        AzzeraCST();
         ImpostaSeparatori(".", ",");
         RegistraFinestra(&finestra);
     }
     void TearDown() override {
         RegistraFinestra(nullptr);
         ImpostaSeparatori(".", ",");
+        AzzeraCST();
     }
     void Seleziona(int sensore, int standard = 1, bool cst = false) {
         Calcolatore.IndiceSensore = sensore;
         Calcolatore.Standard = standard;
         Calcolatore.ModoCST = cst;
+    }
+    // The sensor and the theoretical and measured temperatures that the
+    // tolerance classes compare.
+    void ImpostaMisura(int sensore, double teorica, double rilevata) {
+        Calcolatore.IndiceSensore = sensore;
+        Calcolatore.TemperaturaTeorica = teorica;
+        Calcolatore.TemperaturaRilevata = rilevata;
     }
 };
 

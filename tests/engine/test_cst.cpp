@@ -44,14 +44,6 @@ void VerificaVuoto() {
 // cp1252) in a folder of its own.
 class ConFileImpostazioni : public test::ConIni {
   protected:
-    void SetUp() override {
-        ConIni::SetUp();
-        AzzeraCST();
-    }
-    void TearDown() override {
-        AzzeraCST();
-        ConIni::TearDown();
-    }
     void ScriviFile(const std::vector<std::string>& righe) {
         std::ofstream file(FileIni(), std::ios::binary | std::ios::trunc);
         for (const std::string& riga : righe)

@@ -1,32 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "engine/catalogo.h"
 #include "engine/ipts68.h"
 #include "engine/its90.h"
-#include "engine/limiti.h"
-#include "engine/stato.h"
-#include "finestra_finta.h"
+#include "riferimenti_tc.h"
 
 namespace velistra::test {
 namespace {
-
-using FunzioneTc = double (*)(double);
-
-struct Punto {
-    double t; // °C
-    double e; // µV, rounded to 0.001
-};
-
-struct Riferimento {
-    const char* tipo;
-    FunzioneTc f;
-    int sensore;
-    std::vector<Punto> punti;
-};
 
 // Reference values of every function, E rounded to 0.001 µV. L and U give the
 // DIN 43710 table values (5.37 mV at 100 °C ...); R and S are visited at both
@@ -154,12 +137,7 @@ const std::vector<Riferimento>& Riferimenti() {
 }
 
 TEST(Ipts68, ValoriDiRiferimento) {
-    for (const Riferimento& r : Riferimenti()) {
-        for (const Punto& p : r.punti) {
-            SCOPED_TRACE(testing::Message() << r.tipo << " at " << p.t << " °C");
-            EXPECT_NEAR(r.f(p.t), p.e, 0.0005);
-        }
-    }
+    VerificaRiferimenti(Riferimenti());
 }
 
 // The tungsten / tungsten-26% rhenium set was fitted in degrees Fahrenheit, so
@@ -208,18 +186,6 @@ TEST(Ipts68, OltreIlCampo) {
     EXPECT_NE(Ipts68_TcR(2000), FuoriCampo);
 }
 
-// Which polynomial holds at a breakpoint: the step from the value just below
-// to the value just above, where the breakpoint itself lies on the side its
-// comparison gives it (t ≤ b below, t < b above).
-struct Salto {
-    const char* tipo;
-    FunzioneTc f;
-    double b;
-    bool inclusoSotto;
-    double salto; // µV
-    double tolleranza;
-};
-
 TEST(Ipts68, SaltiAiPuntiDiRaccordo) {
     const Salto salti[]{
         {"J", Ipts68_TcJ, 760, false, -0.057, 0.0005},
@@ -240,38 +206,19 @@ TEST(Ipts68, SaltiAiPuntiDiRaccordo) {
         {"U", Ipts68_TcU, 0, false, 0.0, 0.0000001},
         {"U", Ipts68_TcU, 300, true, 0.0, 0.0000001},
     };
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    for (const Salto& s : salti) {
-        SCOPED_TRACE(testing::Message() << s.tipo << " at " << s.b << " °C");
-        const double sotto = s.inclusoSotto ? s.b : std::nextafter(s.b, -inf);
-        const double sopra = s.inclusoSotto ? std::nextafter(s.b, inf) : s.b;
-        EXPECT_NEAR(s.f(sopra) - s.f(sotto), s.salto, s.tolleranza);
-    }
+    VerificaSalti(salti);
 }
 
-// The inverse search needs every function to rise over its sensor's range as
-// the range check gives it; walked here at 0.01 °C. P is the one exception:
-// at 800 °C it drops by 5.877 µV, so the EMFs of that drop belong to two
-// temperatures, one each side of 800 °C.
-class Ipts68Sensori : public ConFinestra {};
+// Every function rises over its sensor's range but P: at 800 °C it drops by
+// 5.877 µV, so the EMFs of that drop belong to two temperatures, one each side
+// of 800 °C.
+class Ipts68Sensori : public SensoriTc {};
 
 TEST_F(Ipts68Sensori, CresconoNelCampo) {
     for (const Riferimento& r : Riferimenti()) {
         SCOPED_TRACE(r.tipo);
-        Seleziona(r.sensore, 0);
-        VerificaLimiti(0.0, LimiteGradiC);
-        const double lo = Calcolatore.LimiteMin;
-        const double hi = Calcolatore.LimiteMax;
-        ASSERT_LT(lo, hi);
-        const long passi = std::lround((hi - lo) / 0.01);
-        double prima = r.f(lo);
         std::vector<double> discese;
-        for (long i = 1; i <= passi; ++i) {
-            const double t = lo + (hi - lo) * static_cast<double>(i) / static_cast<double>(passi);
-            const double e = r.f(t);
-            if (!(e > prima) && discese.size() < 5) discese.push_back(t);
-            prima = e;
-        }
+        ASSERT_NO_FATAL_FAILURE(Discese(r, 0, discese));
         if (r.sensore == TcPl2) {
             ASSERT_EQ(discese.size(), 1u);
             EXPECT_DOUBLE_EQ(discese[0], 800.0);
@@ -286,15 +233,8 @@ TEST(Ipts68, DiscesaDelTipoPA800Gradi) {
     EXPECT_NEAR(Ipts68_TcPl2(800), 33408.591, 0.0005);
 }
 
-// C++ raises nothing: a temperature that is no number, or so large that the
-// polynomial overflows, gives FuoriCampo instead of a non-finite EMF.
 TEST(Ipts68, ValoriNonFiniti) {
-    for (const Riferimento& r : Riferimenti()) {
-        SCOPED_TRACE(r.tipo);
-        EXPECT_EQ(r.f(std::numeric_limits<double>::quiet_NaN()), FuoriCampo);
-        EXPECT_EQ(r.f(1e200), FuoriCampo);
-        EXPECT_EQ(r.f(-1e200), FuoriCampo);
-    }
+    VerificaNonFiniti(Riferimenti());
 }
 
 } // namespace

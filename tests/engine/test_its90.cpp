@@ -1,31 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <vector>
 
 #include "engine/catalogo.h"
 #include "engine/its90.h"
-#include "engine/limiti.h"
-#include "engine/stato.h"
-#include "finestra_finta.h"
+#include "riferimenti_tc.h"
 
 namespace velistra::test {
 namespace {
-
-using FunzioneTc = double (*)(double);
-
-struct Punto {
-    double t; // °C
-    double e; // µV, rounded to 0.001
-};
-
-struct Riferimento {
-    const char* tipo;
-    FunzioneTc f;
-    int sensore;
-    std::vector<Punto> punti;
-};
 
 // Reference values of every function, E rounded to 0.001 µV. For the standard
 // types they agree with the IEC 60584-1 tables; the breakpoints of B (630.6)
@@ -139,12 +121,7 @@ const std::vector<Riferimento>& Riferimenti() {
 }
 
 TEST(Its90, ValoriDiRiferimento) {
-    for (const Riferimento& r : Riferimenti()) {
-        for (const Punto& p : r.punti) {
-            SCOPED_TRACE(testing::Message() << r.tipo << " at " << p.t << " °C");
-            EXPECT_NEAR(r.f(p.t), p.e, 0.0005);
-        }
-    }
+    VerificaRiferimenti(Riferimenti());
 }
 
 // IEC 60584-1 gives K a constant term and an exponential term that do not
@@ -167,18 +144,6 @@ TEST(Its90, OltreIlCampo) {
     EXPECT_NE(Its90_TcR(2000), FuoriCampo);
 }
 
-// Which polynomial holds at a breakpoint: the step from the value just below
-// to the value just above, where the breakpoint itself lies on the side its
-// comparison gives it (t ≤ b below, t < b above).
-struct Salto {
-    const char* tipo;
-    FunzioneTc f;
-    double b;
-    bool inclusoSotto;
-    double salto; // µV
-    double tolleranza;
-};
-
 TEST(Its90, SaltiAiPuntiDiRaccordo) {
     const Salto salti[]{
         {"B", Its90_TcB, 630.6, true, -0.0000022, 0.00000005},
@@ -197,51 +162,24 @@ TEST(Its90, SaltiAiPuntiDiRaccordo) {
         {"N", Its90_TcN, 0, false, 0.0, 1e-12},
         {"T", Its90_TcT, 0, true, 0.0, 1e-12},
     };
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    for (const Salto& s : salti) {
-        SCOPED_TRACE(testing::Message() << s.tipo << " at " << s.b << " °C");
-        const double sotto = s.inclusoSotto ? s.b : std::nextafter(s.b, -inf);
-        const double sopra = s.inclusoSotto ? std::nextafter(s.b, inf) : s.b;
-        EXPECT_NEAR(s.f(sopra) - s.f(sotto), s.salto, s.tolleranza);
-    }
+    VerificaSalti(salti);
 }
 
-// The inverse search needs every function to rise over its sensor's range as
-// the range check gives it; walked here at 0.01 °C. (The downward steps at a
-// few breakpoints above are far smaller than the rise over 0.01 °C.)
-class Its90Sensori : public ConFinestra {};
+// Every function rises over its sensor's range. (The downward steps at a few
+// breakpoints above are far smaller than the rise over 0.01 °C.)
+class Its90Sensori : public SensoriTc {};
 
 TEST_F(Its90Sensori, CresconoNelCampo) {
     for (const Riferimento& r : Riferimenti()) {
         SCOPED_TRACE(r.tipo);
-        Seleziona(r.sensore, 1);
-        VerificaLimiti(0.0, LimiteGradiC);
-        const double lo = Calcolatore.LimiteMin;
-        const double hi = Calcolatore.LimiteMax;
-        ASSERT_LT(lo, hi);
-        const long passi = std::lround((hi - lo) / 0.01);
-        double prima = r.f(lo);
-        long discese = 0;
-        double primaDiscesa = 0;
-        for (long i = 1; i <= passi; ++i) {
-            const double t = lo + (hi - lo) * static_cast<double>(i) / static_cast<double>(passi);
-            const double e = r.f(t);
-            if (!(e > prima) && discese++ == 0) primaDiscesa = t;
-            prima = e;
-        }
-        EXPECT_EQ(discese, 0) << "first at " << primaDiscesa << " °C";
+        std::vector<double> discese;
+        ASSERT_NO_FATAL_FAILURE(Discese(r, 1, discese));
+        EXPECT_TRUE(discese.empty()) << "first at " << discese.front() << " °C";
     }
 }
 
-// C++ raises nothing: a temperature that is no number, or so large that the
-// polynomial overflows, gives FuoriCampo instead of a non-finite EMF.
 TEST(Its90, ValoriNonFiniti) {
-    for (const Riferimento& r : Riferimenti()) {
-        SCOPED_TRACE(r.tipo);
-        EXPECT_EQ(r.f(std::numeric_limits<double>::quiet_NaN()), FuoriCampo);
-        EXPECT_EQ(r.f(1e200), FuoriCampo);
-        EXPECT_EQ(r.f(-1e200), FuoriCampo);
-    }
+    VerificaNonFiniti(Riferimenti());
 }
 
 } // namespace

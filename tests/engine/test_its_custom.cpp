@@ -62,14 +62,6 @@ const std::vector<Punto> Punti{
 
 class Custom : public test::ConFinestra {
   protected:
-    void SetUp() override {
-        ConFinestra::SetUp();
-        AzzeraCST();
-    }
-    void TearDown() override {
-        AzzeraCST();
-        ConFinestra::TearDown();
-    }
     // Every series a constant: series s gives s (in its unit) and is on.
     static void SerieCostanti() {
         for (const Tipo& tipo : Tipi) {

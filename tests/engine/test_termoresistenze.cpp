@@ -17,14 +17,6 @@ namespace {
 
 class Rtd : public test::ConFinestra {
   protected:
-    void SetUp() override {
-        ConFinestra::SetUp();
-        AzzeraCST();
-    }
-    void TearDown() override {
-        AzzeraCST();
-        ConFinestra::TearDown();
-    }
     static void SetPlatino(int sensore, double r0, double a, double b, double c) {
         CoefficientiCST& set = ModificaCST(sensore);
         set.r0 = r0;

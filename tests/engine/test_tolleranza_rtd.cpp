@@ -53,14 +53,7 @@ const std::string TabellaNi100 = "Termoelementi al nickel:\n\n"
                                  "Da -60°C a 0°C: Tolleranza = ±(0.4 + 0.028 |t|) °C\n"
                                  "Da 0°C a 180°C: Tolleranza = ±(0.4 + 0.007 t) °C";
 
-class TolleranzaRTD : public ConFinestra {
-  protected:
-    void Imposta(int sensore, double teorica, double rilevata) {
-        Calcolatore.IndiceSensore = sensore;
-        Calcolatore.TemperaturaTeorica = teorica;
-        Calcolatore.TemperaturaRilevata = rilevata;
-    }
-};
+class TolleranzaRTD : public ConFinestra {};
 
 struct CasoPlatino {
     const char* nome;
@@ -148,7 +141,7 @@ TEST_F(TolleranzaRTD, ClassiDelleQuattroCategorie) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        Imposta(c.sensore, c.teorica, c.rilevata);
+        ImpostaMisura(c.sensore, c.teorica, c.rilevata);
         EXPECT_EQ(ClassiResFilo(), c.attesi[0]);
         EXPECT_EQ(ClassiResFilm(), c.attesi[1]);
         EXPECT_EQ(ClassiTermFilo(), c.attesi[2]);
@@ -183,7 +176,7 @@ TEST_F(TolleranzaRTD, ClasseUnicaNi100) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        Imposta(Ni100, c.teorica, c.rilevata);
+        ImpostaMisura(Ni100, c.teorica, c.rilevata);
         EXPECT_EQ(ClasseNi100(), c.atteso);
     }
 }
@@ -220,7 +213,7 @@ TEST_F(TolleranzaRTD, StoricoDelSensoreSelezionato) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         finestra.storico.clear();
-        Imposta(c.sensore, c.teorica, c.rilevata);
+        ImpostaMisura(c.sensore, c.teorica, c.rilevata);
         StoricoClassiRTD();
         EXPECT_EQ(finestra.storico, c.righe);
         EXPECT_TRUE(finestra.messaggi.empty());
@@ -231,7 +224,7 @@ TEST_F(TolleranzaRTD, TabellePlatinoConOk) {
     for (int sensore : {Pt100, Pt1000}) {
         SCOPED_TRACE(CodiceSensore(sensore));
         finestra.messaggi.clear();
-        Imposta(sensore, 0, 0);
+        ImpostaMisura(sensore, 0, 0);
         MostraClassiRTD();
         ASSERT_EQ(finestra.messaggi.size(), 2u);
         EXPECT_EQ(finestra.messaggi[0].testo, TabellaResistori);
@@ -246,7 +239,7 @@ TEST_F(TolleranzaRTD, TabellePlatinoConOk) {
 
 TEST_F(TolleranzaRTD, AnnullaSullaPrimaTabellaNonMostraLaSeconda) {
     finestra.risposte = {Risposta::Annulla};
-    Imposta(Pt100, 0, 0);
+    ImpostaMisura(Pt100, 0, 0);
     MostraClassiRTD();
     ASSERT_EQ(finestra.messaggi.size(), 1u);
     EXPECT_EQ(finestra.messaggi[0].testo, TabellaResistori);
@@ -254,7 +247,7 @@ TEST_F(TolleranzaRTD, AnnullaSullaPrimaTabellaNonMostraLaSeconda) {
 }
 
 TEST_F(TolleranzaRTD, TabellaNi100) {
-    Imposta(Ni100, 0, 0);
+    ImpostaMisura(Ni100, 0, 0);
     MostraClassiRTD();
     ASSERT_EQ(finestra.messaggi.size(), 1u);
     EXPECT_EQ(finestra.messaggi[0].testo, TabellaNi100);
@@ -265,7 +258,7 @@ TEST_F(TolleranzaRTD, TabellaNi100) {
 TEST_F(TolleranzaRTD, NessunaTabellaPerTermistoriETermocoppie) {
     for (int sensore : std::initializer_list<int>{Ntc, Kty, TcK, -1}) {
         SCOPED_TRACE(sensore);
-        Imposta(sensore, 0, 0);
+        ImpostaMisura(sensore, 0, 0);
         MostraClassiRTD();
         EXPECT_TRUE(finestra.messaggi.empty());
     }
@@ -274,9 +267,9 @@ TEST_F(TolleranzaRTD, NessunaTabellaPerTermistoriETermocoppie) {
 // Whole degrees and fixed texts: a comma locale changes nothing.
 TEST_F(TolleranzaRTD, TabelleUgualiConLaVirgola) {
     ImpostaSeparatori(",", ".");
-    Imposta(Pt100, 0, 0);
+    ImpostaMisura(Pt100, 0, 0);
     MostraClassiRTD();
-    Imposta(Ni100, 0, 0);
+    ImpostaMisura(Ni100, 0, 0);
     MostraClassiRTD();
     ASSERT_EQ(finestra.messaggi.size(), 3u);
     EXPECT_EQ(finestra.messaggi[0].testo, TabellaResistori);

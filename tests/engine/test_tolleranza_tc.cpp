@@ -18,11 +18,6 @@ const std::string TitoloTC = "Definizione classi di tolleranza secondo la EN6058
 
 class TolleranzaTC : public ConFinestra {
   protected:
-    void Imposta(int sensore, double teorica, double rilevata) {
-        Calcolatore.IndiceSensore = sensore;
-        Calcolatore.TemperaturaTeorica = teorica;
-        Calcolatore.TemperaturaRilevata = rilevata;
-    }
     static std::string Verdetto(int classe) {
         switch (classe) {
         case 1:
@@ -72,7 +67,7 @@ TEST_F(TolleranzaTC, VerdettiDelleTreClassi) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        Imposta(c.sensore, c.teorica, c.rilevata);
+        ImpostaMisura(c.sensore, c.teorica, c.rilevata);
         EXPECT_EQ(Classe1_TC(), c.attesi[0]);
         EXPECT_EQ(Classe2_TC(), c.attesi[1]);
         EXPECT_EQ(Classe3_TC(), c.attesi[2]);
@@ -109,9 +104,9 @@ TEST_F(TolleranzaTC, TolleranzaDiOgniFascia) {
         SCOPED_TRACE(CodiceSensore(c.sensore) + " classe " + std::to_string(c.classe) + " a " +
                      std::to_string(c.teorica));
         for (double segno : {1.0, -1.0}) {
-            Imposta(c.sensore, c.teorica, c.teorica + segno * c.tolleranza);
+            ImpostaMisura(c.sensore, c.teorica, c.teorica + segno * c.tolleranza);
             EXPECT_EQ(Verdetto(c.classe), "SI");
-            Imposta(c.sensore, c.teorica, c.teorica + segno * (c.tolleranza + 0.001));
+            ImpostaMisura(c.sensore, c.teorica, c.teorica + segno * (c.tolleranza + 0.001));
             EXPECT_EQ(Verdetto(c.classe), "NO");
         }
     }
@@ -137,7 +132,7 @@ TEST_F(TolleranzaTC, FuoriDalleFasceNonDefinito) {
     for (const auto& c : casi) {
         SCOPED_TRACE(CodiceSensore(c.sensore) + " classe " + std::to_string(c.classe) + " a " +
                      std::to_string(c.teorica));
-        Imposta(c.sensore, c.teorica, c.teorica);
+        ImpostaMisura(c.sensore, c.teorica, c.teorica);
         EXPECT_EQ(Verdetto(c.classe), "N/D");
     }
 }
@@ -147,7 +142,7 @@ TEST_F(TolleranzaTC, TipiSenzaClassiNonDefinitiSempre) {
                                                   Ni100, Kty, -1}) {
         for (double t : {-200.0, 0.0, 500.0, 1200.0}) {
             SCOPED_TRACE("sensore " + std::to_string(sensore) + " a " + std::to_string(t));
-            Imposta(sensore, t, t);
+            ImpostaMisura(sensore, t, t);
             EXPECT_EQ(Classe1_TC(), "N/D");
             EXPECT_EQ(Classe2_TC(), "N/D");
             EXPECT_EQ(Classe3_TC(), "N/D");
@@ -156,7 +151,7 @@ TEST_F(TolleranzaTC, TipiSenzaClassiNonDefinitiSempre) {
 }
 
 TEST_F(TolleranzaTC, StoricoTreRigheInOrdine) {
-    Imposta(TcK, 500, 503);
+    ImpostaMisura(TcK, 500, 503);
     finestra.storico.push_back("riga precedente");
     StoricoClassiTC();
     EXPECT_EQ(finestra.storico,
@@ -167,12 +162,31 @@ TEST_F(TolleranzaTC, StoricoTreRigheInOrdine) {
 }
 
 TEST_F(TolleranzaTC, StoricoTipoSenzaClassi) {
-    Imposta(TcW, 1000, 1000);
+    ImpostaMisura(TcW, 1000, 1000);
     StoricoClassiTC();
     EXPECT_EQ(finestra.storico, (std::vector<std::string>{"Appartiene alla classe 1: N/D",
                                                           "Appartiene alla classe 2: N/D",
                                                           "Appartiene alla classe 3: N/D"}));
 }
+
+// K and N have the same classes, and so have R and S.
+const std::string ClassiKN = "CLASSE 1:\n"
+                             "Da -40 °C a 375 °C: Tolleranza = ± 1.5 °C\n"
+                             "Da 375 °C a 1000 °C: Tolleranza = ± 0.004 t °C\n\n\n"
+                             "CLASSE 2:\n"
+                             "Da -40 °C a 333 °C: Tolleranza = ± 2.5 °C\n"
+                             "Da 333 °C a 1200 °C: Tolleranza = ± 0.0075 t °C\n\n\n"
+                             "CLASSE 3:\n"
+                             "Da -167 °C a 40 °C: Tolleranza = ± 2.5 °C\n"
+                             "Da -200 °C a -167 °C: Tolleranza = ± 0.015 |t| °C\n";
+const std::string ClassiRS = "CLASSE 1:\n"
+                             "Da 0 °C a 1100 °C: Tolleranza = ± 1 °C\n"
+                             "Da 1100 °C a 1600 °C: Tolleranza = ± [1 + 0.003 (t - 1100)] °C\n\n\n"
+                             "CLASSE 2:\n"
+                             "Da 0 °C a 600 °C: Tolleranza = ± 1.5 °C\n"
+                             "Da 600 °C a 1600 °C: Tolleranza = ± 0.0025 t °C\n\n\n"
+                             "CLASSE 3:\n"
+                             "Non definita";
 
 struct CasoTabella {
     int sensore;
@@ -181,26 +195,8 @@ struct CasoTabella {
 
 TEST_F(TolleranzaTC, TabellaDelleClassi) {
     const std::vector<CasoTabella> casi = {
-        {TcK, "TC K   (Ni-Cr/Ni-Al):\n\n"
-              "CLASSE 1:\n"
-              "Da -40 °C a 375 °C: Tolleranza = ± 1.5 °C\n"
-              "Da 375 °C a 1000 °C: Tolleranza = ± 0.004 t °C\n\n\n"
-              "CLASSE 2:\n"
-              "Da -40 °C a 333 °C: Tolleranza = ± 2.5 °C\n"
-              "Da 333 °C a 1200 °C: Tolleranza = ± 0.0075 t °C\n\n\n"
-              "CLASSE 3:\n"
-              "Da -167 °C a 40 °C: Tolleranza = ± 2.5 °C\n"
-              "Da -200 °C a -167 °C: Tolleranza = ± 0.015 |t| °C\n"},
-        {TcN, "TC N   (Nicrosil/Nisil):\n\n"
-              "CLASSE 1:\n"
-              "Da -40 °C a 375 °C: Tolleranza = ± 1.5 °C\n"
-              "Da 375 °C a 1000 °C: Tolleranza = ± 0.004 t °C\n\n\n"
-              "CLASSE 2:\n"
-              "Da -40 °C a 333 °C: Tolleranza = ± 2.5 °C\n"
-              "Da 333 °C a 1200 °C: Tolleranza = ± 0.0075 t °C\n\n\n"
-              "CLASSE 3:\n"
-              "Da -167 °C a 40 °C: Tolleranza = ± 2.5 °C\n"
-              "Da -200 °C a -167 °C: Tolleranza = ± 0.015 |t| °C\n"},
+        {TcK, "TC K   (Ni-Cr/Ni-Al):\n\n" + ClassiKN},
+        {TcN, "TC N   (Nicrosil/Nisil):\n\n" + ClassiKN},
         {TcE, "TC E   (Cromel/Costantana):\n\n"
               "CLASSE 1:\n"
               "Da -40 °C a 375 °C: Tolleranza = ± 1.5 °C\n"
@@ -228,24 +224,8 @@ TEST_F(TolleranzaTC, TabellaDelleClassi) {
               "Da 333 °C a 750 °C: Tolleranza = ± 0.0075 t °C\n\n\n"
               "CLASSE 3:\n"
               "Non definita"},
-        {TcR, "TC R   (Pt/Pt-13%Rh):\n\n"
-              "CLASSE 1:\n"
-              "Da 0 °C a 1100 °C: Tolleranza = ± 1 °C\n"
-              "Da 1100 °C a 1600 °C: Tolleranza = ± [1 + 0.003 (t - 1100)] °C\n\n\n"
-              "CLASSE 2:\n"
-              "Da 0 °C a 600 °C: Tolleranza = ± 1.5 °C\n"
-              "Da 600 °C a 1600 °C: Tolleranza = ± 0.0025 t °C\n\n\n"
-              "CLASSE 3:\n"
-              "Non definita"},
-        {TcS, "TC S   (Pt/Pt-10%Rh):\n\n"
-              "CLASSE 1:\n"
-              "Da 0 °C a 1100 °C: Tolleranza = ± 1 °C\n"
-              "Da 1100 °C a 1600 °C: Tolleranza = ± [1 + 0.003 (t - 1100)] °C\n\n\n"
-              "CLASSE 2:\n"
-              "Da 0 °C a 600 °C: Tolleranza = ± 1.5 °C\n"
-              "Da 600 °C a 1600 °C: Tolleranza = ± 0.0025 t °C\n\n\n"
-              "CLASSE 3:\n"
-              "Non definita"},
+        {TcR, "TC R   (Pt/Pt-13%Rh):\n\n" + ClassiRS},
+        {TcS, "TC S   (Pt/Pt-10%Rh):\n\n" + ClassiRS},
         {TcT, "TC T   (Cu/Costantana):\n\n"
               "CLASSE 1:\n"
               "Da -40 °C a 125 °C: Tolleranza = ± 0.5 °C\n"
@@ -264,7 +244,7 @@ TEST_F(TolleranzaTC, TabellaDelleClassi) {
     for (const auto& c : casi) {
         SCOPED_TRACE(CodiceSensore(c.sensore));
         finestra.messaggi.clear();
-        Imposta(c.sensore, 0, 0);
+        ImpostaMisura(c.sensore, 0, 0);
         MostraClassiTC();
         ASSERT_EQ(finestra.messaggi.size(), 1u);
         EXPECT_EQ(finestra.messaggi[0].testo, c.testo);
@@ -276,7 +256,7 @@ TEST_F(TolleranzaTC, TabellaDelleClassi) {
 
 // The tables hold whole degrees and fixed texts: a comma locale changes nothing.
 TEST_F(TolleranzaTC, TabellaUgualeConLaVirgola) {
-    Imposta(TcR, 0, 0);
+    ImpostaMisura(TcR, 0, 0);
     MostraClassiTC();
     ImpostaSeparatori(",", ".");
     MostraClassiTC();
@@ -287,7 +267,7 @@ TEST_F(TolleranzaTC, TabellaUgualeConLaVirgola) {
 // Pressing Cancel on the table changes nothing: the button is not used.
 TEST_F(TolleranzaTC, TastoDellaTabellaIgnorato) {
     finestra.risposte = {Risposta::Annulla};
-    Imposta(TcK, 0, 0);
+    ImpostaMisura(TcK, 0, 0);
     MostraClassiTC();
     EXPECT_EQ(finestra.messaggi.size(), 1u);
     EXPECT_TRUE(finestra.storico.empty());
