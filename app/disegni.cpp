@@ -1,20 +1,631 @@
-// Placeholder until the artwork is painted.
+// The calculator's artwork, painted with QPainter at the exact pixel sizes of the window:
+// the face behind the controls, the annunciator pictures of the four indicators and the icon.
 #include "app/disegni.h"
 
-namespace velistra {
+#include <QFont>
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
 
-QPixmap DisegnaFaccia() {
-    QPixmap faccia(536, 384);
-    faccia.fill(Qt::lightGray);
-    return faccia;
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <vector>
+
+namespace velistra {
+namespace {
+
+constexpr int kTwipPerPixel = 15;
+
+// Palette of the face.
+constexpr QRgb kOmbraPulsante = qRgb(160, 160, 160); // the window's own background
+constexpr QRgb kCorpo = qRgb(172, 180, 190);
+constexpr QRgb kCorpoLuce = qRgb(214, 219, 226);
+constexpr QRgb kCorpoOmbra = qRgb(118, 126, 138);
+constexpr QRgb kPannello = qRgb(238, 237, 232);
+constexpr QRgb kPannelloLuce = qRgb(255, 255, 255);
+constexpr QRgb kPannelloOmbra = qRgb(168, 168, 162);
+constexpr QRgb kIncassoOmbra = qRgb(150, 153, 158);
+constexpr QRgb kIncassoScuro = qRgb(96, 101, 110);
+constexpr QRgb kIncassoLuce = qRgb(255, 255, 255);
+constexpr QRgb kIncassoChiaro = qRgb(226, 226, 220);
+constexpr QRgb kFondoSpie = qRgb(226, 230, 235); // indicator window and its pictures
+constexpr QRgb kFondoNumero = qRgb(251, 250, 242);
+constexpr QRgb kFondoStorico = qRgb(255, 255, 255);
+constexpr QRgb kIncisione = qRgb(198, 197, 190);
+
+// Annunciator lamps: unlit legends grey, the lit one blue on a glowing window.
+constexpr QRgb kTestoSpento = qRgb(150, 156, 165);
+constexpr QRgb kTestoAcceso = qRgb(0, 62, 200);
+constexpr QRgb kBordoAcceso = qRgb(96, 146, 228);
+constexpr QRgb kLuceAltaAcceso = qRgb(246, 250, 255);
+constexpr QRgb kLuceBassaAcceso = qRgb(196, 219, 252);
+
+// Layout of the face, in pixels of the client area.
+constexpr QSize kFinestra(536, 384);
+constexpr QSize kFaccia(535, 383);
+constexpr QRect kPannelloSinistro(4, 4, 262, 375);
+constexpr QRect kFinestraSpie(12, 12, 245, 89);
+constexpr QRect kStriscia(12, 105, 245, 30);
+constexpr QRect kVanoStorico(276, 12, 250, 363);
+constexpr int kDivisorioY = 228; // between the sensor keys and the keypad
+constexpr int kDivisorioDa = 14;
+constexpr int kDivisorioA = 254;
+
+// Sizes of the indicator pictures.
+constexpr QSize kPiastra(204, 42);
+constexpr QSize kStandard(110, 21);
+constexpr QSize kGradi(48, 21);
+constexpr QSize kSegnale(47, 21);
+
+// Key caps: the groups differ by the tint of the cap, as the captions differ by colour.
+enum class Gruppo { Sensore, Cifra, Funzione };
+
+struct StileTasto {
+    QRgb alto;
+    QRgb basso;
+    QRgb bordo;
+};
+
+constexpr StileTasto StileDi(Gruppo gruppo) {
+    switch (gruppo) {
+    case Gruppo::Sensore:
+        return {qRgb(255, 252, 244), qRgb(230, 221, 203), qRgb(150, 136, 112)};
+    case Gruppo::Cifra:
+        return {qRgb(255, 255, 255), qRgb(221, 225, 232), qRgb(128, 136, 150)};
+    case Gruppo::Funzione:
+        return {qRgb(255, 251, 250), qRgb(232, 220, 218), qRgb(156, 128, 124)};
+    }
+    return {};
 }
 
-QPixmap ImmagineIndicatore(int /*numero*/) {
-    QPixmap immagine(32, 32);
-    immagine.fill(Qt::gray);
+// The labels that lie over the key frames (left, top, width, height in twips). The special
+// sensor keys Ni100, NTC and KTY lie on the PT100 and PT1000 cells and need no frame of their own.
+struct Tasto {
+    int sinistra;
+    int alto;
+    int larghezza;
+    int altezza;
+    Gruppo gruppo;
+};
+
+constexpr std::array<Tasto, 38> kTasti = {{
+    // Sensor keys B E J K L N / M P R S T U / W W3 W5 PT100 PT1000.
+    {215, 2220, 510, 255, Gruppo::Sensore},
+    {830, 2220, 510, 255, Gruppo::Sensore},
+    {1440, 2220, 510, 255, Gruppo::Sensore},
+    {2050, 2220, 510, 255, Gruppo::Sensore},
+    {2670, 2220, 510, 255, Gruppo::Sensore},
+    {3290, 2220, 510, 255, Gruppo::Sensore},
+    {215, 2610, 510, 255, Gruppo::Sensore},
+    {830, 2610, 510, 255, Gruppo::Sensore},
+    {1440, 2610, 510, 255, Gruppo::Sensore},
+    {2055, 2610, 510, 255, Gruppo::Sensore},
+    {2670, 2610, 510, 255, Gruppo::Sensore},
+    {3290, 2610, 510, 255, Gruppo::Sensore},
+    {215, 3000, 510, 255, Gruppo::Sensore},
+    {830, 3000, 510, 255, Gruppo::Sensore},
+    {1440, 3000, 510, 255, Gruppo::Sensore},
+    {2050, 3000, 810, 255, Gruppo::Sensore},
+    {2970, 3000, 810, 255, Gruppo::Sensore},
+    // Keypad: digits, decimal sign and sign change.
+    {215, 5150, 510, 300, Gruppo::Cifra},
+    {215, 4630, 510, 300, Gruppo::Cifra},
+    {830, 4630, 510, 300, Gruppo::Cifra},
+    {1440, 4630, 510, 300, Gruppo::Cifra},
+    {215, 4100, 510, 300, Gruppo::Cifra},
+    {830, 4100, 510, 300, Gruppo::Cifra},
+    {1440, 4100, 510, 300, Gruppo::Cifra},
+    {215, 3560, 510, 300, Gruppo::Cifra},
+    {830, 3560, 510, 300, Gruppo::Cifra},
+    {1440, 3560, 510, 300, Gruppo::Cifra},
+    {830, 5150, 510, 300, Gruppo::Cifra},
+    {1440, 5150, 510, 300, Gruppo::Cifra},
+    // Keypad: Back, C, Clear, unit, conversions, standard, custom set.
+    {2050, 3570, 510, 255, Gruppo::Funzione},
+    {2670, 3570, 510, 255, Gruppo::Funzione},
+    {3290, 3570, 510, 255, Gruppo::Funzione},
+    {2040, 4120, 530, 255, Gruppo::Funzione},
+    {2670, 4120, 1100, 255, Gruppo::Funzione},
+    {2040, 4640, 530, 255, Gruppo::Funzione},
+    {2670, 4640, 1095, 255, Gruppo::Funzione},
+    {2040, 5160, 530, 300, Gruppo::Funzione},
+    {2670, 5160, 1095, 255, Gruppo::Funzione},
+}};
+
+// Labels whose tops differ by less than this belong to one row of frames.
+constexpr int kStessaRiga = 60;
+// How far a frame reaches beyond its label, in pixels.
+constexpr int kMargineOrizzontale = 1;
+constexpr int kMargineVerticale = 3;
+
+int PixelInBasso(int twip) {
+    return twip / kTwipPerPixel;
+}
+int PixelInAlto(int twip) {
+    return (twip + kTwipPerPixel - 1) / kTwipPerPixel;
+}
+
+// The frame under a label: the label widened a little, and as tall as every label of its row
+// together, so that the caps of one row line up whatever the heights of their labels.
+QRect CorniceTasto(const Tasto& tasto) {
+    int alto = tasto.alto;
+    int basso = tasto.alto + tasto.altezza;
+    for (const Tasto& altro : kTasti) {
+        if (std::abs(altro.alto - tasto.alto) < kStessaRiga) {
+            alto = std::min(alto, altro.alto);
+            basso = std::max(basso, altro.alto + altro.altezza);
+        }
+    }
+    const int sinistra = PixelInBasso(tasto.sinistra) - kMargineOrizzontale;
+    const int destra = PixelInAlto(tasto.sinistra + tasto.larghezza) + kMargineOrizzontale;
+    const int cima = PixelInBasso(alto) - kMargineVerticale;
+    const int fondo = PixelInAlto(basso) + kMargineVerticale;
+    return QRect(sinistra, cima, destra - sinistra, fondo - cima);
+}
+
+// A rectangle on pixel centres, so that a one-pixel outline is crisp.
+QRectF Contorno(const QRect& r) {
+    return QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
+}
+
+void LineaOrizzontale(QPainter& p, int x1, int x2, int y, QRgb colore) {
+    p.fillRect(QRect(x1, y, x2 - x1 + 1, 1), QColor(colore));
+}
+
+void LineaVerticale(QPainter& p, int x, int y1, int y2, QRgb colore) {
+    p.fillRect(QRect(x, y1, 1, y2 - y1 + 1), QColor(colore));
+}
+
+// A one-pixel bevel: light on the top and left edges, dark on the bottom and right edges.
+void Smusso(QPainter& p, const QRect& r, QRgb luce, QRgb ombra) {
+    LineaOrizzontale(p, r.left(), r.right(), r.top(), luce);
+    LineaVerticale(p, r.left(), r.top(), r.bottom(), luce);
+    LineaOrizzontale(p, r.left(), r.right(), r.bottom(), ombra);
+    LineaVerticale(p, r.right(), r.top(), r.bottom(), ombra);
+}
+
+// A window sunk into the panel: a two-pixel bevel, dark above and to the left.
+void Incasso(QPainter& p, const QRect& r, QRgb interno) {
+    p.fillRect(r, QColor(interno));
+    Smusso(p, r, kIncassoOmbra, kIncassoLuce);
+    Smusso(p, r.adjusted(1, 1, -1, -1), kIncassoScuro, kIncassoChiaro);
+    // A soft inner shadow under the upper edge.
+    const QColor velo(0, 0, 0, 18);
+    p.fillRect(QRect(r.left() + 2, r.top() + 2, r.width() - 4, 1), velo);
+    p.fillRect(QRect(r.left() + 2, r.top() + 3, 1, r.height() - 5), velo);
+}
+
+void DisegnaTasto(QPainter& p, const QRect& r, const StileTasto& stile) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    constexpr qreal raggio = 3.0;
+    // Cast shadow on the panel, below and to the right.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 34));
+    p.drawRoundedRect(Contorno(r).translated(1, 1), raggio, raggio);
+    // The cap.
+    QLinearGradient corpo(0, r.top(), 0, r.bottom());
+    corpo.setColorAt(0.0, QColor(stile.alto));
+    corpo.setColorAt(1.0, QColor(stile.basso));
+    p.setBrush(corpo);
+    p.setPen(QPen(QColor(stile.bordo), 1));
+    p.drawRoundedRect(Contorno(r), raggio, raggio);
+    // Highlight along the upper edge, shade along the lower one.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 200), 1));
+    p.drawLine(QPointF(r.left() + 2.5, r.top() + 1.5), QPointF(r.right() - 2.5, r.top() + 1.5));
+    p.setPen(QPen(QColor(0, 0, 0, 22), 1));
+    p.drawLine(QPointF(r.left() + 2.5, r.bottom() - 1.5),
+               QPointF(r.right() - 2.5, r.bottom() - 1.5));
+    p.restore();
+}
+
+// An etched rule across the panel.
+void Incisione(QPainter& p, int x1, int x2, int y) {
+    LineaOrizzontale(p, x1, x2, y, kIncisione);
+    LineaOrizzontale(p, x1, x2, y + 1, kPannelloLuce);
+}
+
+// ---- Indicator pictures ----
+
+QFont CarattereSpia(int pixel, bool grassetto) {
+    QFont carattere(QStringLiteral("DejaVu Sans"));
+    carattere.setStyleHint(QFont::SansSerif);
+    carattere.setPixelSize(pixel);
+    carattere.setBold(grassetto);
+    return carattere;
+}
+
+struct Spia {
+    QRect cella;   // the lamp's place in the picture
+    QString testo; // its legend
+    int pixel;     // legend size
+};
+
+// One lamp of an annunciator: a grey legend on the indicator background, or, lit, a glowing
+// window with the legend in bold blue. A legend too wide for its cell is narrowed to fit.
+void DisegnaSpia(QPainter& p, const Spia& spia, bool accesa) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF finestra = QRectF(spia.cella).adjusted(1.5, 1.5, -1.5, -1.5);
+    if (accesa) {
+        QLinearGradient luce(0, finestra.top(), 0, finestra.bottom());
+        luce.setColorAt(0.0, QColor(kLuceAltaAcceso));
+        luce.setColorAt(1.0, QColor(kLuceBassaAcceso));
+        p.setBrush(luce);
+        p.setPen(QPen(QColor(kBordoAcceso), 1));
+        p.drawRoundedRect(finestra, 2.5, 2.5);
+    }
+
+    QFont carattere = CarattereSpia(spia.pixel, accesa);
+    const int spazio = spia.cella.width() - 4;
+    const int larghezza = QFontMetrics(carattere).horizontalAdvance(spia.testo);
+    if (larghezza > spazio) {
+        carattere.setStretch(std::max(50, 100 * spazio / larghezza));
+    }
+    p.setFont(carattere);
+    p.setPen(QColor(accesa ? kTestoAcceso : kTestoSpento));
+    p.drawText(spia.cella, Qt::AlignCenter, spia.testo);
+    p.restore();
+}
+
+// Paints a row of lamps on the indicator background; `accesa` is the index of the lit lamp,
+// or -1 for none.
+QPixmap Annunciatore(QSize misura, std::span<const Spia> spie, int accesa) {
+    QPixmap immagine(misura);
+    immagine.fill(QColor(kFondoSpie));
+    QPainter p(&immagine);
+    for (int i = 0; i < static_cast<int>(spie.size()); ++i) {
+        DisegnaSpia(p, spie[static_cast<std::size_t>(i)], i == accesa);
+    }
     return immagine;
 }
 
-QIcon IconaProgramma() { return QIcon(ImmagineIndicatore(0)); }
+// Cells of one line of lamps across `larghezza` pixels, each as wide as its legend plus an
+// equal share of the room left over.
+std::vector<QRect> Celle(const QStringList& testi, int pixel, int alto, int altezza,
+                         int larghezza) {
+    const QFontMetrics metriche(CarattereSpia(pixel, true));
+    std::vector<int> misure;
+    int occupato = 0;
+    for (const QString& testo : testi) {
+        misure.push_back(metriche.horizontalAdvance(testo));
+        occupato += misure.back();
+    }
+    const int n = static_cast<int>(testi.size());
+    const int resto = std::max(0, larghezza - occupato);
+    std::vector<QRect> celle;
+    int x = 0;
+    for (int i = 0; i < n; ++i) {
+        // The last cell takes whatever rounding left, so the line ends at the picture's edge.
+        int w = misure[static_cast<std::size_t>(i)] + resto * (i + 1) / n - resto * i / n;
+        if (i == n - 1) {
+            w = larghezza - x;
+        }
+        celle.emplace_back(x, alto, w, altezza);
+        x += w;
+    }
+    return celle;
+}
+
+// The sensor plate: the twelve thermocouple letters above, the tungsten-rhenium thermocouples
+// and the two resistance sensors below. In the special-sensor modes the names of the sensors
+// that share the PT100 and PT1000 keys take their places.
+enum class Piastra { Normale, Ni100, Termistori };
+
+QPixmap PiastraSensori(Piastra piastra, int accesa) {
+    static const QStringList lettere = {
+        QStringLiteral("B"), QStringLiteral("E"), QStringLiteral("J"), QStringLiteral("K"),
+        QStringLiteral("L"), QStringLiteral("N"), QStringLiteral("M"), QStringLiteral("P"),
+        QStringLiteral("R"), QStringLiteral("S"), QStringLiteral("T"), QStringLiteral("U")};
+    QStringList seconda = {QStringLiteral("W(G)"), QStringLiteral("W3(D)"), QStringLiteral("W5(C)"),
+                           QStringLiteral("PT100"), QStringLiteral("PT1000")};
+    // The cells are sized for the normal plate, so that the lamps stay in place in every mode.
+    constexpr int pixelPrima = 11;
+    constexpr int pixelSeconda = 10;
+    constexpr int altezzaRiga = 21;
+    const std::vector<QRect> celleSeconde =
+        Celle(seconda, pixelSeconda, altezzaRiga, altezzaRiga, kPiastra.width());
+    if (piastra == Piastra::Ni100) {
+        seconda[3] = QStringLiteral("Ni100");
+    } else if (piastra == Piastra::Termistori) {
+        seconda[3] = QStringLiteral("NTC");
+        seconda[4] = QStringLiteral("KTY");
+    }
+
+    std::vector<Spia> spie;
+    const int passo = kPiastra.width() / static_cast<int>(lettere.size());
+    for (int i = 0; i < lettere.size(); ++i) {
+        spie.push_back({QRect(i * passo, 0, passo, altezzaRiga), lettere[i], pixelPrima});
+    }
+    for (int i = 0; i < seconda.size(); ++i) {
+        spie.push_back({celleSeconde[static_cast<std::size_t>(i)], seconda[i], pixelSeconda});
+    }
+    return Annunciatore(kPiastra, spie, accesa);
+}
+
+// A two-lamp indicator; the first lamp takes `primaLarghezza` pixels, the second the rest.
+QPixmap Coppia(QSize misura, int primaLarghezza, const QString& prima, const QString& seconda,
+               int accesa) {
+    constexpr int pixel = 11;
+    const std::array<Spia, 2> spie = {{
+        {QRect(0, 0, primaLarghezza, misura.height()), prima, pixel},
+        {QRect(primaLarghezza, 0, misura.width() - primaLarghezza, misura.height()), seconda,
+         pixel},
+    }};
+    return Annunciatore(misura, spie, accesa);
+}
+
+// The three small indicators. The standard and unit lamps share their picture in halves; the
+// ohm sign is narrow, so "mV" gets the wider lamp.
+QPixmap IndicatoreStandard(const QString& seconda, int accesa) {
+    return Coppia(kStandard, kStandard.width() / 2, QStringLiteral("IPTS 68"), seconda, accesa);
+}
+
+QPixmap IndicatoreGradi(int accesa) {
+    return Coppia(kGradi, kGradi.width() / 2, QStringLiteral("°C"), QStringLiteral("°F"), accesa);
+}
+
+QPixmap IndicatoreSegnale(int accesa) {
+    constexpr int larghezzaMillivolt = 27;
+    return Coppia(kSegnale, larghezzaMillivolt, QStringLiteral("mV"), QStringLiteral("\u03A9"),
+                  accesa);
+}
+
+const QString kIts90 = QStringLiteral("ITS 90");
+
+// ---- Icon: a notepad with a hand writing on it ----
+
+const QColor kPelle(242, 198, 160);
+const QColor kPelleOmbra(176, 116, 82);
+const QColor kRilegatura(36, 66, 140);
+const QColor kRighe(120, 160, 225);
+const QColor kInchiostro(20, 30, 120);
+const QColor kPolsino(44, 84, 170);
+
+QPointF Verso(const QPointF& da, const QPointF& a) {
+    return (a - da) / std::hypot(a.x() - da.x(), a.y() - da.y());
+}
+
+// The pen from its point to its end: graphite point, sharpened wooden cone, yellow body.
+void Penna(QPainter& p, const QPointF& punta, const QPointF& coda, qreal spessore) {
+    const QPointF verso = Verso(punta, coda);
+    const QPointF cono = punta + verso * spessore;
+    p.setPen(QPen(QColor(40, 34, 30), spessore + 0.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(cono, coda);
+    p.setPen(QPen(QColor(236, 186, 40), spessore - 0.6, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(cono, coda - verso);
+    p.setPen(QPen(QColor(222, 190, 140), spessore - 0.4, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(punta + verso, cono);
+    p.setPen(QPen(QColor(30, 30, 30), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(punta, punta + verso * 1.2);
+}
+
+void Polsino(QPainter& p, const QRectF& r) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPolsino);
+    p.drawRect(r);
+    p.setBrush(QColor(232, 238, 248));
+    p.drawRect(QRectF(r.left(), r.top(), r.width(), r.height() / 3.5));
+}
+
+QPixmap Icona32() {
+    QPixmap icona(32, 32);
+    icona.fill(Qt::transparent);
+    QPainter p(&icona);
+    p.setRenderHint(QPainter::Antialiasing, true);
+
+    // The pad: ruled sheet, red margin, spiral binding along the top.
+    const QRectF foglio(2.5, 5.5, 19, 24);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 60));
+    p.drawRect(foglio.translated(1, 1));
+    p.setBrush(QColor(255, 255, 250));
+    p.setPen(QPen(QColor(80, 86, 100), 1));
+    p.drawRect(foglio);
+    p.setPen(QPen(kRighe, 1));
+    for (qreal y : {11.5, 15.5, 19.5, 23.5, 27.5}) {
+        p.drawLine(QPointF(4.5, y), QPointF(20, y));
+    }
+    p.setPen(QPen(QColor(225, 80, 80), 1));
+    p.drawLine(QPointF(6.5, 8), QPointF(6.5, 28.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kRilegatura);
+    p.drawRect(QRectF(2, 4, 20, 3.5));
+    p.setPen(QPen(QColor(70, 70, 80), 1.2));
+    p.setBrush(Qt::NoBrush);
+    for (qreal x : {5.5, 9.5, 13.5, 17.5}) {
+        p.drawArc(QRectF(x - 1.3, 1.8, 2.6, 4.4), 0, 180 * 16);
+    }
+
+    // A finished line of handwriting, and the next one written up to the pen.
+    const QPointF punta(15.6, 14.6);
+    const QPointF coda(30.5, 2.0);
+    QPainterPath scritta;
+    scritta.moveTo(8, 11);
+    scritta.cubicTo(9, 8.2, 10, 12.5, 11.2, 10.2);
+    scritta.cubicTo(12.2, 8.2, 13, 12.5, 14.2, 10.2);
+    scritta.cubicTo(15, 8.8, 15.5, 12.2, 17, 10.5);
+    scritta.cubicTo(17.8, 9.8, 18.4, 11, 19, 10.8);
+    scritta.moveTo(8, 15);
+    scritta.cubicTo(9, 12.2, 10, 16.5, 11.2, 14.2);
+    scritta.cubicTo(12.2, 12.4, 13, 16.4, punta.x(), punta.y());
+    p.setPen(QPen(kInchiostro, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(scritta);
+
+    // The hand, from the lower right: back of the hand and curled fingers under the pen.
+    const QPointF verso = Verso(punta, coda);
+    const QPointF polpastrello = punta + verso * 3.6;
+    const QPointF dorsoDito = punta + verso * 8.0;
+    const QPointF nocca(26.5, 13.6);
+    QPainterPath mano;
+    mano.moveTo(17.0, 18.0);
+    mano.cubicTo(16.6, 16.2, 17.2, 14.2, polpastrello.x(), polpastrello.y() + 0.8);
+    mano.lineTo(dorsoDito.x(), dorsoDito.y() + 0.8);
+    mano.quadTo(24.0, 9.6, nocca.x(), nocca.y());
+    mano.cubicTo(29.0, 14.0, 30.8, 16.0, 31.4, 18.4);
+    mano.cubicTo(31.8, 20.4, 31.9, 22.5, 31.9, 24.5);
+    mano.lineTo(31.9, 26.5);
+    mano.lineTo(23.5, 26.5);
+    mano.cubicTo(22.5, 24.2, 20.8, 22.6, 19.2, 21.6);
+    mano.cubicTo(17.8, 20.7, 17.2, 19.4, 17.0, 18.0);
+    mano.closeSubpath();
+    QLinearGradient luce(20, 12, 28, 26);
+    luce.setColorAt(0.0, kPelle.lighter(106));
+    luce.setColorAt(1.0, kPelle.darker(110));
+    p.setPen(QPen(kPelleOmbra, 0.9));
+    p.setBrush(luce);
+    p.drawPath(mano);
+    p.setPen(QPen(kPelleOmbra, 0.8, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(17.6, 16.6, 5, 4), 200 * 16, 130 * 16);
+    p.drawArc(QRectF(19.4, 19.0, 5, 4), 200 * 16, 130 * 16);
+
+    Penna(p, punta, coda, 2.6);
+
+    // The index finger lying along the pen, above the point.
+    QPainterPath dito;
+    dito.moveTo(polpastrello);
+    dito.lineTo(dorsoDito);
+    dito.quadTo(dorsoDito + verso * 1.8 + QPointF(1.0, 0.5), nocca);
+    p.setPen(QPen(kPelleOmbra, 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(dito);
+    p.setPen(QPen(kPelle.lighter(104), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(dito);
+
+    Polsino(p, QRectF(23, 26.5, 9, 5.5));
+    return icona;
+}
+
+// The small icon, drawn on its own pixel grid: pad, line of writing, pen, hand and cuff.
+QPixmap Icona16() {
+    QPixmap icona(16, 16);
+    icona.fill(Qt::transparent);
+    QPainter p(&icona);
+    p.fillRect(QRect(1, 2, 11, 13), QColor(80, 86, 100));
+    p.fillRect(QRect(2, 3, 9, 11), QColor(255, 255, 250));
+    p.fillRect(QRect(1, 1, 11, 3), kRilegatura);
+    for (int y : {7, 10, 13}) {
+        p.fillRect(QRect(3, y, 7, 1), kRighe);
+    }
+    for (const QPoint& punto :
+         {QPoint(3, 9), QPoint(4, 8), QPoint(5, 9), QPoint(6, 8), QPoint(7, 9)}) {
+        p.fillRect(QRect(punto, QSize(1, 1)), kInchiostro);
+    }
+
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath mano;
+    mano.moveTo(8.5, 10.5);
+    mano.cubicTo(9.0, 8.0, 12.0, 6.5, 14.0, 8.0);
+    mano.cubicTo(15.6, 9.2, 16.0, 11.0, 16.0, 13.0);
+    mano.lineTo(11.0, 13.0);
+    mano.cubicTo(10.0, 12.4, 8.6, 11.8, 8.5, 10.5);
+    mano.closeSubpath();
+    p.setPen(QPen(kPelleOmbra, 1.0));
+    p.setBrush(kPelle);
+    p.drawPath(mano);
+    Penna(p, QPointF(8.0, 9.0), QPointF(15.2, 0.8), 2.0);
+    Polsino(p, QRectF(11, 13, 5, 3));
+    return icona;
+}
+
+} // namespace
+
+QPixmap DisegnaFaccia() {
+    QPixmap faccia(kFinestra);
+    faccia.fill(QColor(kOmbraPulsante));
+    QPainter p(&faccia);
+
+    // The body of the instrument.
+    const QRect corpo(QPoint(0, 0), kFaccia);
+    p.fillRect(corpo, QColor(kCorpo));
+    Smusso(p, corpo, kCorpoLuce, kCorpoOmbra);
+
+    // The light front panel on the left.
+    QLinearGradient luce(0, kPannelloSinistro.top(), 0, kPannelloSinistro.bottom());
+    luce.setColorAt(0.0, QColor(kPannello).lighter(102));
+    luce.setColorAt(1.0, QColor(kPannello).darker(103));
+    p.fillRect(kPannelloSinistro, luce);
+    Smusso(p, kPannelloSinistro, kPannelloLuce, kPannelloOmbra);
+    LineaOrizzontale(p, kPannelloSinistro.left() + 1, kPannelloSinistro.right() + 1,
+                     kPannelloSinistro.bottom() + 1, kCorpoOmbra);
+    LineaVerticale(p, kPannelloSinistro.right() + 1, kPannelloSinistro.top() + 1,
+                   kPannelloSinistro.bottom() + 1, kCorpoOmbra);
+
+    // Indicator window, number strip, the rule between the sensor keys and the keypad.
+    Incasso(p, kFinestraSpie, kFondoSpie);
+    Incasso(p, kStriscia, kFondoNumero);
+    Incisione(p, kDivisorioDa, kDivisorioA, kDivisorioY);
+
+    for (const Tasto& tasto : kTasti) {
+        DisegnaTasto(p, CorniceTasto(tasto), StileDi(tasto.gruppo));
+    }
+
+    // The bay of the history list on the right.
+    Incasso(p, kVanoStorico, kFondoStorico);
+    return faccia;
+}
+
+QPixmap ImmagineIndicatore(int numero) {
+    constexpr int kPiastre = 17; // pictures 1 to 17: the plate with sensor numero - 1 lit
+    if (numero >= 1 && numero <= kPiastre) {
+        return PiastraSensori(Piastra::Normale, numero - 1);
+    }
+    // Lamp index of the PT100 and PT1000 places on the plate.
+    constexpr int kPostoPt100 = 15;
+    constexpr int kPostoPt1000 = 16;
+    switch (numero) {
+    case 18:
+        return IndicatoreStandard(kIts90, 0);
+    case 19:
+        return IndicatoreStandard(kIts90, 1);
+    case 20:
+        return IndicatoreGradi(0);
+    case 21:
+        return IndicatoreGradi(1);
+    case 22:
+        return IndicatoreSegnale(0);
+    case 23:
+        return IndicatoreSegnale(1);
+    case 24:
+        return IndicatoreStandard(QStringLiteral("CST"), 1);
+    case 25:
+        return PiastraSensori(Piastra::Ni100, kPostoPt100);
+    case 26:
+        return IndicatoreStandard(QStringLiteral("DIN"), 1);
+    case 27:
+        return IndicatoreStandard(kIts90, -1);
+    case 28:
+        return PiastraSensori(Piastra::Termistori, kPostoPt100);
+    case 29:
+        return PiastraSensori(Piastra::Termistori, kPostoPt1000);
+    default:
+        return QPixmap();
+    }
+}
+
+QPixmap ImmagineSpenta(Indicatore indicatore) {
+    switch (indicatore) {
+    case Indicatore::Sensori:
+        return PiastraSensori(Piastra::Normale, -1);
+    case Indicatore::Standard:
+        return IndicatoreStandard(kIts90, -1);
+    case Indicatore::Gradi:
+        return IndicatoreGradi(-1);
+    case Indicatore::Segnale:
+        return IndicatoreSegnale(-1);
+    }
+    return QPixmap();
+}
+
+QIcon IconaProgramma() {
+    QIcon icona;
+    icona.addPixmap(Icona16());
+    icona.addPixmap(Icona32());
+    return icona;
+}
 
 } // namespace velistra

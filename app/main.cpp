@@ -1,10 +1,13 @@
 #include <QApplication>
 
+#include "app/applicazione.h"
 #include "app/velistra.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    QApplication applicazione(argc, argv);
+    velistra::CaricaTraduzioneItaliana(applicazione);
+    velistra::ImpostaSeparatoriDiSistema();
     velistra::Velistra finestra;
     finestra.show();
-    return app.exec();
+    return applicazione.exec();
 }

@@ -1,15 +1,234 @@
-#include <QtTest>
+// The calculator as it first appears: face, keys, indicators, menus, history.
 
-#include "app/velistra.h"
+#include <QMenu>
+#include <QMenuBar>
+
+#include "aiuto.h"
+#include "engine/catalogo.h"
+#include "engine/stato.h"
+
+using aiuto::Banco;
 
 class TestAvvio : public QObject {
     Q_OBJECT
-private slots:
-    void finestraAFaccia() {
-        velistra::Velistra finestra;
-        finestra.show();
-        QCOMPARE(finestra.size(), QSize(536, 384));
-        QCOMPARE(finestra.windowTitle(), QStringLiteral("Velistra TC/RTD"));
+  private slots:
+    void initTestCase() { aiuto::FissaSeparatori(false); }
+
+    void faccia() {
+        Banco banco;
+        QCOMPARE(banco->windowTitle(), QStringLiteral("Velistra TC/RTD"));
+        QCOMPARE(banco.Controllo(QStringLiteral("Faccia"))->size(), QSize(536, 384));
+        QCOMPARE(banco->centralWidget()->size(), QSize(536, 384));
+        QVERIFY(!(banco->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(banco->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(banco->minimumSize(), banco->maximumSize());
+        QVERIFY(!banco->windowIcon().isNull());
+    }
+
+    void posizioniControlli_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("storico") << "Lst_Storico" << QRect(280, 16, 241, 354);
+        QTest::newRow("display") << "Display" << QRect(16, 111, 233, 20);
+        QTest::newRow("piastra") << "Img_TC" << QRect(24, 22, 204, 42);
+        QTest::newRow("standard") << "Img_Standard" << QRect(24, 71, 110, 21);
+        QTest::newRow("gradi") << "Img_Gradi" << QRect(137, 72, 48, 21);
+        QTest::newRow("segnale") << "Img_mV" << QRect(192, 72, 47, 21);
+        QTest::newRow("sensore B") << "Lab_TC_0" << QRect(14, 148, 34, 17);
+        QTest::newRow("sensore PT1000") << "Lab_TC_16" << QRect(198, 200, 54, 17);
+        QTest::newRow("Ni100 sul PT100") << "Lab_TC_17" << QRect(137, 200, 54, 17);
+        QTest::newRow("NTC sul PT100") << "Lab_TC_18" << QRect(137, 200, 54, 17);
+        QTest::newRow("KTY sul PT1000") << "Lab_TC_19" << QRect(198, 200, 54, 17);
+        QTest::newRow("tasto 0") << "Lab_Num_0" << QRect(14, 343, 34, 20);
+        QTest::newRow("tasto mV > °C") << "Lab_Num_16" << QRect(178, 275, 73, 17);
+        QTest::newRow("tasto CST") << "Lab_Num_19" << QRect(136, 344, 35, 20);
+    }
+    void posizioniControlli() {
+        QFETCH(QString, nome);
+        QFETCH(QRect, area);
+        Banco banco;
+        QCOMPARE(banco.Controllo(nome)->geometry(), area);
+    }
+
+    void primoAvvio() {
+        Banco banco;
+        QCOMPARE(banco.Storico(), (QStringList{QStringLiteral("Termocoppia: K  (Ni-Cr/Ni-Al)"),
+                                               QStringLiteral("Standard: ITS 90"),
+                                               QStringLiteral("Temperatura predefinita: °C")}));
+        QCOMPARE(banco.RigheSelezionate(),
+                 QStringList{QStringLiteral("Temperatura predefinita: °C")});
+        QCOMPARE(banco.Display(), QStringLiteral("0"));
+        QCOMPARE(banco.Immagine("Img_TC"), 4);
+        QCOMPARE(banco.Immagine("Img_Standard"), 19);
+        QCOMPARE(banco.Immagine("Img_Gradi"), 20);
+        QCOMPARE(banco.Immagine("Img_mV"), 22);
+
+        using namespace velistra;
+        QCOMPARE(Calcolatore.IndiceSensore, int(TcK));
+        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(Calcolatore.UnitaGradi, 0);
+        QVERIFY(!Calcolatore.ModoCST);
+        QCOMPARE(Calcolatore.FormatoGradi, std::string("####0.0##"));
+        QCOMPARE(Calcolatore.DecimaliMv, 6);
+        QCOMPARE(Calcolatore.GiuntoFreddoMv, 0.0);
+
+        QVERIFY(!banco.Sensore(TcL)->isEnabled());
+        QVERIFY(!banco.Sensore(TcU)->isEnabled());
+        QVERIFY(banco.Tasto(19)->isEnabled());
+        for (int i : {17, 18, 19})
+            QVERIFY(banco.Sensore(i)->isHidden());
+        QCOMPARE(QApplication::focusWidget(), banco.Controllo(QStringLiteral("txt_Focus")));
+    }
+
+    void tastiConversione() {
+        Banco banco;
+        const struct {
+            int tasto;
+            const char* didascalia;
+            const char* suggerimento;
+        } attesi[] = {
+            {16, "mV > °C", "Conversione da mV a °C"},
+            {18, "°C > mV", "Conversione da °C a mV"},
+            {20, "°C > °F / K", "Conversione da °C a °F / K"},
+        };
+        for (const auto& a : attesi) {
+            QCOMPARE(banco.Tasto(a.tasto)->text(), QString::fromUtf8(a.didascalia));
+            QCOMPARE(banco.Tasto(a.tasto)->toolTip(), QString::fromUtf8(a.suggerimento));
+        }
+    }
+
+    void tastiDelTastierino() {
+        Banco banco;
+        const struct {
+            int tasto;
+            const char* didascalia;
+            const char* suggerimento;
+            QColor colore;
+        } attesi[] = {
+            {0, "0", "0", QColor(0, 0, 64)},
+            {10, ".", "Decimali", QColor(0, 0, 64)},
+            {11, "+/-", "Cambio segno", QColor(0, 0, 64)},
+            {12, "Back", "Cancella ultima cifra inserita", QColor(192, 0, 0)},
+            {14, "Clear", "Cancella lista", QColor(192, 0, 0)},
+            {15, "°C/°F", "Impostazione °C o °F", QColor(192, 0, 0)},
+            {17, "STD", "Impostazione standard (IPTS68 / ITS90)", QColor(192, 0, 0)},
+            {19, "CST", "Elemento personalizzato", QColor(192, 0, 0)},
+        };
+        for (const auto& a : attesi) {
+            QLabel* tasto = banco.Tasto(a.tasto);
+            QCOMPARE(tasto->text(), QString::fromUtf8(a.didascalia));
+            QCOMPARE(tasto->toolTip(), QString::fromUtf8(a.suggerimento));
+            QCOMPARE(tasto->palette().color(QPalette::Active, QPalette::WindowText), a.colore);
+            QCOMPARE(tasto->font().pointSizeF(), 9.75);
+            QVERIFY(tasto->alignment() & Qt::AlignHCenter);
+        }
+        for (int i = 0; i < velistra::NumeroSensori; ++i) {
+            QCOMPARE(banco.Sensore(i)->text(), QString::fromUtf8(velistra::Catalogo[i].didascalia));
+            QCOMPARE(banco.Sensore(i)->toolTip(),
+                     QString::fromUtf8(velistra::Catalogo[i].suggerimento));
+            QCOMPARE(banco.Sensore(i)->palette().color(QPalette::Active, QPalette::WindowText),
+                     QColor(128, 64, 0));
+        }
+    }
+
+    void barraDeiMenu() {
+        Banco banco;
+        QStringList titoli;
+        for (QAction* a : banco->menuBar()->actions())
+            titoli << a->text();
+        QCOMPARE(titoli, (QStringList{"&Visualizza", "&Modifica", "&Sensori speciali", "&?"}));
+
+        const struct {
+            const char* nome;
+            const char* didascalia;
+            const char* scorciatoia;
+            bool spunta;
+        } voci[] = {
+            {"MenuGrassetto", "Caratteri in grassetto", "", true},
+            {"MenuSottolinea", "Sottolinea al passaggio", "", true},
+            {"MenuVelistra", "Velistra", "", false},
+            {"MenuDoppiaPresisione", "Dati in precisione aumentata", "", true},
+            {"Menu_V_mV", "Trasforma da V a mV", "", false},
+            {"Menu_uV_mV", "Trasforma da µV a mV", "", false},
+            {"MenuCopia", "Copia", "Ctrl+C", false},
+            {"MenuIncolla", "Incolla", "Ctrl+V", false},
+            {"MenuAvvioAuto", "Avvio automatico", "", true},
+            {"MenuCreaCollegamento", "Crea collegamento sul desktop", "", false},
+            {"MenuEliminaCollegamento", "Elimina collegamento dal desktop", "", false},
+            {"MenuInviaCalc", "Invia alla velistra", "Ctrl+I", false},
+            {"MenuNTC", "Termistori", "F9", true},
+            {"MenuNi100", "Termoresistenze", "F11", true},
+            {"MenuTermoElementi", "Definizione termoelementi", "Ctrl+F12", false},
+            {"MenuImpostaCJ", "Imposta giunto freddo", "F12", false},
+            {"MenuAnnullaCJ", "Annulla giunto freddo", "Shift+F12", false},
+            {"MenuClassiTolleranza", "Classi di tolleranza", "Ctrl+T", true},
+            {"MenuAbout1", "Guida in linea", "F1", false},
+            {"MenuAbout2", "Informazioni su ...", "", false},
+            {"MenuVersioneOS", "Versione del sistema operativo", "", false},
+            {"MenuAbout3", "Elenco termoelementi personalizzati", "Ctrl+F1", false},
+        };
+        for (const auto& v : voci) {
+            QAction* azione = banco.Azione(QLatin1String(v.nome));
+            QVERIFY2(azione, v.nome);
+            QCOMPARE(azione->text(), QString::fromUtf8(v.didascalia));
+            QCOMPARE(azione->shortcut(), QKeySequence(QLatin1String(v.scorciatoia)));
+            QCOMPARE(azione->isCheckable(), v.spunta);
+            QVERIFY2(!azione->isChecked(), v.nome);
+            // A hidden item reads as disabled; those shown are all enabled.
+            if (azione->isVisible()) QVERIFY2(azione->isEnabled(), v.nome);
+        }
+    }
+
+    // Only "Copia", "Incolla" and "Avvio automatico" show under "&Modifica".
+    void menuModifica() {
+        Banco banco;
+        auto* modifica = banco->findChild<QMenu*>(QStringLiteral("MenuModifica"));
+        QStringList visibili;
+        for (QAction* a : modifica->actions())
+            if (a->isVisible()) visibili << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(visibili, (QStringList{"Copia", "Incolla", "Avvio automatico"}));
+    }
+
+    void separatoriDeiMenu() {
+        Banco banco;
+        const auto elenco = [&](const char* nome) {
+            QStringList voci;
+            for (QAction* a : banco->findChild<QMenu*>(QLatin1String(nome))->actions())
+                voci << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+            return voci;
+        };
+        QCOMPARE(elenco("MenuVisualizza"),
+                 (QStringList{"MenuGrassetto", "MenuSottolinea", "MenuVelistra", "-",
+                              "MenuDoppiaPresisione", "-", "Menu_V_mV", "Menu_uV_mV"}));
+        QCOMPARE(elenco("MenuSensoriSpeciali"),
+                 (QStringList{"MenuNTC", "MenuNi100", "-", "MenuTermoElementi", "-",
+                              "MenuImpostaCJ", "MenuAnnullaCJ", "-", "MenuClassiTolleranza"}));
+        QCOMPARE(elenco("MenuAbout0"), (QStringList{"MenuAbout1", "-", "MenuAbout2",
+                                                    "MenuVersioneOS", "-", "MenuAbout3"}));
+    }
+
+    // Commands that are not available yet neither act nor take a tick.
+    void comandiNonAncoraDisponibili() {
+        Banco banco;
+        const QStringList prima = banco.Storico();
+        for (const char* nome : {"MenuNTC", "MenuClassiTolleranza", "MenuGrassetto"}) {
+            banco.Azione(QLatin1String(nome))->trigger();
+            QVERIFY2(!banco.Azione(QLatin1String(nome))->isChecked(), nome);
+        }
+        QCOMPARE(banco.Storico(), prima);
+        QCOMPARE(banco.Tasto(16)->text(), QStringLiteral("mV > °C"));
+    }
+
+    // The window is what the engine talks to while it lives.
+    void finestraRegistrata() {
+        {
+            Banco banco;
+            QCOMPARE(velistra::FinestraRegistrata(),
+                     static_cast<velistra::Finestra*>(banco.Finestra()));
+            QCOMPARE(velistra::DidascaliaSensore(velistra::TcW), std::string("W"));
+            QCOMPARE(velistra::TestoDisplay(), std::string("0"));
+        }
+        QCOMPARE(velistra::FinestraRegistrata(), nullptr);
     }
 };
 

@@ -1,0 +1,71 @@
+#include "app/servizi.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "engine/finestra.h"
+
+namespace velistra::servizi {
+
+namespace {
+
+QMessageBox::Icon Icona(int stile) {
+    switch (stile & 0xF0) {
+    case Stile::Critico:
+        return QMessageBox::Critical;
+    case Stile::Esclamativo:
+        return QMessageBox::Warning;
+    case Stile::Informazione:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int MostraMessaggio(const QString& testo, int stile, const QString& titolo, QWidget* genitore) {
+    QString righe = testo;
+    righe.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    righe.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+
+    QMessageBox box(Icona(stile), titolo, righe, QMessageBox::NoButton, genitore);
+    const bool conAnnulla = (stile & 0x0F) == Stile::OkAnnulla;
+    box.setStandardButtons(conAnnulla ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(conAnnulla ? QMessageBox::Cancel : QMessageBox::Ok);
+    if (stile & Stile::InPrimoPiano) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Cancel) ? Risposta::Annulla
+                                                                  : Risposta::Ok;
+}
+
+QString ChiediTesto(const QString& richiesta, const QString& titolo, const QString& predefinito,
+                    QWidget* genitore) {
+    bool confermato = false;
+    const QString testo = QInputDialog::getText(genitore, titolo, richiesta, QLineEdit::Normal,
+                                                predefinito, &confermato);
+    return confermato ? testo : QString();
+}
+
+void AppuntiSvuota() {
+    QGuiApplication::clipboard()->clear();
+}
+
+void AppuntiScriviTesto(const QString& testo) {
+    AppuntiSvuota();
+    QGuiApplication::clipboard()->setText(testo);
+}
+
+QString AppuntiLeggiTesto() {
+    return QGuiApplication::clipboard()->text();
+}
+
+void EseguiMessaggiInSospeso() {
+    QCoreApplication::processEvents();
+}
+
+} // namespace velistra::servizi

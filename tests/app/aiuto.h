@@ -1,0 +1,133 @@
+#pragma once
+// What the window tests share: a calculator window over a settings file in a
+// temporary folder, and the ways a user reaches it (clicks, keys, menus).
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "app/velistra.h"
+#include "engine/impostazioni.h"
+#include "engine/limiti.h"
+#include "engine/numeri.h"
+
+namespace aiuto {
+
+// The user's decimal sign: "." with "," grouping, or "," with "." grouping.
+inline void FissaSeparatori(bool virgola) {
+    velistra::ImpostaSeparatori(virgola ? "," : ".", virgola ? "." : ",");
+}
+
+// A freshly started calculator whose settings file holds `ini`.
+class Banco {
+  public:
+    explicit Banco(const QByteArray& ini = {}) {
+        if (!ini.isEmpty()) {
+            QFile file(cartella.filePath(QStringLiteral("Velistra_TC_RTD.ini")));
+            if (file.open(QIODevice::WriteOnly)) file.write(ini);
+        }
+        velistra::ImpostaPercorsoIni(cartella.path().toStdString());
+        velistra::AzzeraLimiti();
+        finestra = std::make_unique<velistra::Velistra>();
+        finestra->show();
+        finestra->activateWindow();
+        (void)QTest::qWaitForWindowActive(finestra.get());
+    }
+    ~Banco() {
+        finestra.reset();
+        velistra::ImpostaPercorsoIni("");
+    }
+
+    velistra::Velistra* operator->() const { return finestra.get(); }
+    velistra::Velistra* Finestra() const { return finestra.get(); }
+
+    template <typename T = QWidget> T* Controllo(const QString& nome) const {
+        return finestra->findChild<T*>(nome);
+    }
+    QLabel* Sensore(int i) const { return Controllo<QLabel>(QStringLiteral("Lab_TC_%1").arg(i)); }
+    QLabel* Tasto(int i) const { return Controllo<QLabel>(QStringLiteral("Lab_Num_%1").arg(i)); }
+    QListWidget* Lista() const { return Controllo<QListWidget>(QStringLiteral("Lst_Storico")); }
+    QAction* Azione(const QString& nome) const { return finestra->findChild<QAction*>(nome); }
+
+    void ClicSensore(int i) const { QTest::mouseClick(Sensore(i), Qt::LeftButton); }
+    void ClicTasto(int i) const { QTest::mouseClick(Tasto(i), Qt::LeftButton); }
+    // Types a number with the mouse: digits and the point key.
+    void ClicNumero(const QString& numero) const {
+        for (QChar c : numero) {
+            if (c == QLatin1Char('.'))
+                ClicTasto(10);
+            else if (c == QLatin1Char('-'))
+                ClicTasto(11);
+            else
+                ClicTasto(c.digitValue());
+        }
+    }
+    // Keys as the keyboard sends them: to the control that has the focus.
+    void Premi(Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) const {
+        QTest::keyClick(Ricevente(), tasto, modificatori);
+    }
+    void Scrivi(const QString& testo) const { QTest::keyClicks(Ricevente(), testo); }
+
+    QString Display() const { return Controllo<QLabel>(QStringLiteral("Display"))->text(); }
+    QStringList Storico() const {
+        QStringList righe;
+        for (int i = 0; i < Lista()->count(); ++i)
+            righe << Lista()->item(i)->text();
+        return righe;
+    }
+    QString UltimaRiga() const { return Storico().value(Storico().size() - 1); }
+    QStringList RigheSelezionate() const {
+        QStringList righe;
+        for (int i = 0; i < Lista()->count(); ++i)
+            if (Lista()->item(i)->isSelected()) righe << Lista()->item(i)->text();
+        return righe;
+    }
+    // Number of the picture an indicator shows.
+    int Immagine(const char* indicatore) const {
+        return Controllo<QLabel>(QLatin1String(indicatore))->property("immagine").toInt();
+    }
+
+  private:
+    QWidget* Ricevente() const {
+        QWidget* fuoco = QApplication::focusWidget();
+        return fuoco && fuoco->window() == finestra.get() ? fuoco : finestra.get();
+    }
+
+    QTemporaryDir cartella;
+    std::unique_ptr<velistra::Velistra> finestra;
+};
+
+// Answers the next modal box when it appears.
+inline void RispondiAlMessaggio(std::function<void(QWidget*)> risposta, int tentativi = 200) {
+    QTimer::singleShot(10, [risposta, tentativi] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            risposta(box);
+        else if (tentativi > 0)
+            RispondiAlMessaggio(risposta, tentativi - 1);
+    });
+}
+
+} // namespace aiuto
+
+// A test class run twice: with "." and with "," as the user's decimal sign.
+// The class takes the sign in its constructor (true: comma).
+#define VELISTRA_MAIN_DUE_SEPARATORI(Classe)                                                       \
+    int main(int argc, char* argv[]) {                                                             \
+        QApplication applicazione(argc, argv);                                                     \
+        int esito = 0;                                                                             \
+        for (bool virgola : {false, true}) {                                                       \
+            aiuto::FissaSeparatori(virgola);                                                       \
+            Classe prova(virgola);                                                                 \
+            esito |= QTest::qExec(&prova, argc, argv);                                             \
+        }                                                                                          \
+        return esito;                                                                              \
+    }

@@ -1,0 +1,234 @@
+// The keyboard map: keys press the keys of the face through the same
+// handlers as the mouse, whatever control has the focus.
+
+#include <QSignalSpy>
+
+#include "aiuto.h"
+#include "engine/catalogo.h"
+#include "engine/stato.h"
+
+using aiuto::Banco;
+using velistra::Calcolatore;
+
+class TestTastiera : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { aiuto::FissaSeparatori(false); }
+
+    // 12.5 mV on type K is 307.025 °C (IEC 60584-1).
+    void virgolaComePunto() {
+        Banco banco;
+        banco.Scrivi(QStringLiteral("12,5"));
+        QCOMPARE(banco.Display(), QStringLiteral("12.5"));
+        banco.Premi(Qt::Key_F2);
+        QVERIFY2(QRegularExpression(QStringLiteral("^12\\.5 \\[mV\\] = 307\\.02[45] \\[°C\\]$"))
+                     .match(banco.UltimaRiga())
+                     .hasMatch(),
+                 qPrintable(banco.UltimaRiga()));
+    }
+
+    // Each key acts only with exactly its modifiers; characters do not act
+    // with Ctrl or Alt.
+    void modificatori_data() {
+        QTest::addColumn<int>("tasto");
+        QTest::addColumn<int>("modificatori");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("riga"); // the one new line, "" for none, "-" emptied
+        const int nessuno = Qt::NoModifier, shift = Qt::ShiftModifier;
+        const int ctrl = Qt::ControlModifier, alt = Qt::AltModifier;
+        QTest::newRow("Canc") << int(Qt::Key_Delete) << nessuno << "0"
+                              << "";
+        QTest::newRow("Shift+Canc") << int(Qt::Key_Delete) << shift << "12"
+                                    << "-";
+        QTest::newRow("Ctrl+Canc") << int(Qt::Key_Delete) << ctrl << "12"
+                                   << "";
+        QTest::newRow("Alt+Canc") << int(Qt::Key_Delete) << alt << "12"
+                                  << "";
+        QTest::newRow("Ctrl+Shift+Canc") << int(Qt::Key_Delete) << (ctrl | shift) << "12"
+                                         << "";
+        // Type K (IEC 60584-1): 12 mV is 294.964 °C, 12 °C gives 0.476777 mV.
+        QTest::newRow("F2") << int(Qt::Key_F2) << nessuno << "294.964"
+                            << "12.0 [mV] = 294.964 [°C]";
+        QTest::newRow("Shift+F2") << int(Qt::Key_F2) << shift << "12"
+                                  << "";
+        QTest::newRow("Alt+F2") << int(Qt::Key_F2) << alt << "12"
+                                << "";
+        QTest::newRow("Ctrl+F2") << int(Qt::Key_F2) << ctrl << "12"
+                                 << "";
+        QTest::newRow("F3") << int(Qt::Key_F3) << nessuno << "0.476777"
+                            << "12.0 [°C] = 0.476777 [mV]";
+        QTest::newRow("F4") << int(Qt::Key_F4) << nessuno << "12"
+                            << "";
+        QTest::newRow("F5") << int(Qt::Key_F5) << nessuno << "12"
+                            << "Standard: IPTS 68";
+        QTest::newRow("Shift+F5") << int(Qt::Key_F5) << shift << "12"
+                                  << "";
+        QTest::newRow("F6") << int(Qt::Key_F6) << nessuno << "12"
+                            << "Temperatura predefinita: °F";
+        QTest::newRow("F7") << int(Qt::Key_F7) << nessuno << "12"
+                            << "Standard: ITS 90 (CST non definito)";
+        QTest::newRow("Ctrl+F7") << int(Qt::Key_F7) << ctrl << "12"
+                                 << "";
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << nessuno << "1"
+                                   << "";
+        QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << ctrl << "12"
+                                        << "";
+        QTest::newRow("meno") << int(Qt::Key_Minus) << nessuno << "-12"
+                              << "";
+        QTest::newRow("punto") << int(Qt::Key_Period) << nessuno << "12."
+                               << "";
+        QTest::newRow("virgola") << int(Qt::Key_Comma) << nessuno << "12."
+                                 << "";
+        QTest::newRow("cifra") << int(Qt::Key_3) << nessuno << "123"
+                               << "";
+        QTest::newRow("Ctrl+cifra") << int(Qt::Key_3) << ctrl << "12"
+                                    << "";
+        QTest::newRow("Alt+cifra") << int(Qt::Key_3) << alt << "12"
+                                   << "";
+        QTest::newRow("Ctrl+lettera") << int(Qt::Key_J) << ctrl << "12"
+                                      << "";
+        QTest::newRow("Alt+lettera") << int(Qt::Key_J) << alt << "12"
+                                     << "";
+        QTest::newRow("lettera maiuscola") << int(Qt::Key_J) << shift << "12"
+                                           << "Termocoppia: J  (Fe/Costantana)";
+        QTest::newRow("più") << int(Qt::Key_Plus) << nessuno << "12"
+                             << "";
+        QTest::newRow("Invio") << int(Qt::Key_Return) << nessuno << "12"
+                               << "";
+        QTest::newRow("lettera sconosciuta") << int(Qt::Key_A) << nessuno << "12"
+                                             << "";
+    }
+    void modificatori() {
+        QFETCH(int, tasto);
+        QFETCH(int, modificatori);
+        QFETCH(QString, display);
+        QFETCH(QString, riga);
+        Banco banco;
+        banco.Scrivi(QStringLiteral("12"));
+        const QStringList prima = banco.Storico();
+        banco.Premi(Qt::Key(tasto), Qt::KeyboardModifiers(modificatori));
+        QCOMPARE(banco.Display(), display);
+        if (riga.isEmpty()) {
+            QCOMPARE(banco.Storico(), prima);
+        } else if (riga == QLatin1String("-")) {
+            QVERIFY(banco.Storico().isEmpty());
+        } else {
+            QCOMPARE(banco.Storico().size(), prima.size() + 1);
+            QCOMPARE(banco.UltimaRiga(), riga);
+        }
+    }
+
+    void lettereDeiSensori_data() {
+        QTest::addColumn<QString>("lettere");
+        QTest::addColumn<int>("sensore");
+        QTest::newRow("x") << "x" << int(velistra::Pt100);
+        QTest::newRow("y") << "y" << int(velistra::Pt1000);
+        QTest::newRow("g") << "g" << int(velistra::TcW);
+        QTest::newRow("d") << "d" << int(velistra::TcW3);
+        QTest::newRow("c") << "c" << int(velistra::TcW5);
+        QTest::newRow("m") << "m" << int(velistra::TcNi);
+        QTest::newRow("p") << "p" << int(velistra::TcPl2);
+        QTest::newRow("B maiuscola") << "B" << int(velistra::TcB);
+        QTest::newRow("l sotto ITS-90") << "l" << int(velistra::TcK);
+        QTest::newRow("u sotto ITS-90") << "u" << int(velistra::TcK);
+    }
+    void lettereDeiSensori() {
+        QFETCH(QString, lettere);
+        QFETCH(int, sensore);
+        Banco banco;
+        banco.Scrivi(lettere);
+        QCOMPARE(Calcolatore.IndiceSensore, sensore);
+    }
+
+    void lettereSottoIpts68() {
+        Banco banco;
+        banco.Premi(Qt::Key_F5);
+        banco.Scrivi(QStringLiteral("l"));
+        QCOMPARE(Calcolatore.IndiceSensore, int(velistra::TcL));
+        banco.Scrivi(QStringLiteral("u"));
+        QCOMPARE(Calcolatore.IndiceSensore, int(velistra::TcU));
+    }
+
+    void letteraDelSensoreSelezionato() {
+        Banco banco;
+        const QStringList prima = banco.Storico();
+        banco.Scrivi(QStringLiteral("kK"));
+        QCOMPARE(banco.Storico(), prima);
+    }
+
+    // The letters follow the keys the special-sensor modes show.
+    void lettereNeiModi_data() {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("lettera");
+        QTest::addColumn<int>("sensore");
+        QTest::newRow("termistori k") << "MenuNTC"
+                                      << "k" << int(velistra::TcK);
+        QTest::newRow("termistori j") << "MenuNTC"
+                                      << "j" << int(velistra::TcK);
+        QTest::newRow("termistori x") << "MenuNTC"
+                                      << "x" << int(velistra::Ntc);
+        QTest::newRow("termistori y") << "MenuNTC"
+                                      << "y" << int(velistra::Kty);
+        QTest::newRow("Ni100 x") << "MenuNi100"
+                                 << "x" << int(velistra::Ni100);
+        QTest::newRow("Ni100 y") << "MenuNi100"
+                                 << "y" << int(velistra::TcK);
+    }
+    void lettereNeiModi() {
+        QFETCH(QString, modo);
+        QFETCH(QString, lettera);
+        QFETCH(int, sensore);
+        Banco banco;
+        banco.Azione(modo)->setChecked(true);
+        banco.Scrivi(lettera);
+        QCOMPARE(Calcolatore.IndiceSensore, sensore);
+    }
+
+    // F7 reaches the "CST" key although it is disabled under IPTS-68.
+    void f7SottoIpts68() {
+        Banco banco;
+        banco.Premi(Qt::Key_F5);
+        QVERIFY(!banco.Tasto(19)->isEnabled());
+        banco.Premi(Qt::Key_F7);
+        QCOMPARE(banco.UltimaRiga(), QStringLiteral("Standard: ITS 90 (CST non definito)"));
+    }
+
+    // The window sees the keys before the history list that has the focus,
+    // and each key acts once.
+    void tastiConLaListaAttiva() {
+        Banco banco;
+        QListWidget* lista = banco.Lista();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                          lista->visualItemRect(lista->item(0)).center());
+        QCOMPARE(QApplication::focusWidget(), lista);
+        QTest::keyClicks(lista, QStringLiteral("4"));
+        QCOMPARE(banco.Display(), QStringLiteral("4"));
+        QTest::keyClick(lista, Qt::Key_Period);
+        QTest::keyClick(lista, Qt::Key_5);
+        QCOMPARE(banco.Display(), QStringLiteral("4.5"));
+
+        const qsizetype righe = banco.Storico().size();
+        QTest::keyClick(lista, Qt::Key_F6);
+        QCOMPARE(banco.Storico().size(), righe + 1);
+        QCOMPARE(Calcolatore.UnitaGradi, 1);
+    }
+
+    // Neither the list nor the focus sink keeps a menu shortcut for itself.
+    void scorciatoieDeiMenu() {
+        Banco banco;
+        QSignalSpy copia(banco.Azione(QStringLiteral("MenuCopia")), &QAction::triggered);
+        QSignalSpy guida(banco.Azione(QStringLiteral("MenuAbout1")), &QAction::triggered);
+        banco.Premi(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(copia.count(), 1);
+        QListWidget* lista = banco.Lista();
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(copia.count(), 2);
+        QTest::keyClick(lista, Qt::Key_F1);
+        QCOMPARE(guida.count(), 1);
+        QCOMPARE(banco.Display(), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(TestTastiera)
+#include "test_tastiera.moc"

@@ -1,0 +1,408 @@
+// The keypad: number entry, conversions, unit, standard and custom set, and
+// the failure path of numbers no double can hold.
+
+#include "aiuto.h"
+#include "engine/catalogo.h"
+#include "engine/stato.h"
+
+using aiuto::Banco;
+using velistra::Calcolatore;
+
+Q_DECLARE_METATYPE(QList<int>)
+
+namespace {
+
+// Keypad indexes.
+enum : int {
+    Punto = 10,
+    Segno = 11,
+    Indietro = 12,
+    C = 13,
+    Clear = 14,
+    Unita = 15,
+    VersoGradi = 16,
+    Std = 17,
+    VersoSegnale = 18,
+    Cst = 19,
+    GradiKelvin = 20
+};
+
+const QByteArray IniCstK = "[TC K]\r\nCST=SI\r\nNome=Mia K\r\n";
+
+} // namespace
+
+class TestTastierino : public QObject {
+    Q_OBJECT
+  public:
+    explicit TestTastierino(bool virgola) : virgola(virgola) {}
+
+  private:
+    bool virgola;
+    QString Locale(QString testo) const {
+        return virgola ? testo.replace(QLatin1Char('.'), QLatin1Char(',')) : testo;
+    }
+
+  private slots:
+    void inserimento_data() {
+        QTest::addColumn<QList<int>>("tasti");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("7 e 8 su 0") << QList<int>{7, 8} << "78";
+        QTest::newRow("punto due volte") << QList<int>{1, 2, Punto, Punto} << "12.";
+        QTest::newRow("punto su 0") << QList<int>{Punto} << "0.";
+        QTest::newRow("segno su 12.5") << QList<int>{1, 2, Punto, 5, Segno} << "-12.5";
+        QTest::newRow("segno su 0.5") << QList<int>{0, Punto, 5, Segno} << "-.5";
+        QTest::newRow("segno due volte su .5") << QList<int>{Punto, 5, Segno, Segno} << ".5";
+        QTest::newRow("segno su 0") << QList<int>{Segno} << "0";
+        QTest::newRow("back su 12.5") << QList<int>{1, 2, Punto, 5, Indietro} << "12.";
+        QTest::newRow("back su 5") << QList<int>{5, Indietro} << "0";
+        QTest::newRow("back su -5") << QList<int>{5, Segno, Indietro} << "-";
+        QTest::newRow("C") << QList<int>{1, 2, C} << "0";
+        QTest::newRow("cifra dopo un risultato") << QList<int>{1, 0, 0, GradiKelvin, 5} << "5";
+        QTest::newRow("punto dopo un risultato") << QList<int>{1, 0, 0, GradiKelvin, Punto} << ".";
+        QTest::newRow("segno dopo un risultato") << QList<int>{1, GradiKelvin, Segno} << "0";
+        QTest::newRow("back su un risultato")
+            << QList<int>{1, 0, 0, GradiKelvin, Indietro} << "212.";
+        QTest::newRow("back su Errore")
+            << QList<int>{3, 0, 0, Segno, GradiKelvin, Indietro} << "Error";
+        QTest::newRow("cifra su Errore") << QList<int>{3, 0, 0, Segno, GradiKelvin, 7} << "7";
+        QTest::newRow("cifra dopo Back su un risultato")
+            << QList<int>{1, 0, 0, GradiKelvin, Indietro, 4} << "4";
+    }
+    void inserimento() {
+        QFETCH(QList<int>, tasti);
+        QFETCH(QString, display);
+        Banco banco;
+        for (int tasto : tasti)
+            banco.ClicTasto(tasto);
+        QCOMPARE(banco.Display(), display);
+    }
+
+    void cNonToccaLoStorico() {
+        Banco banco;
+        const QStringList prima = banco.Storico();
+        banco.ClicNumero(QStringLiteral("12"));
+        banco.ClicTasto(C);
+        QCOMPARE(banco.Storico(), prima);
+    }
+
+    void clearSvuotaSoloLoStorico() {
+        Banco banco;
+        banco.ClicNumero(QStringLiteral("12"));
+        banco.ClicTasto(Clear);
+        QVERIFY(banco.Storico().isEmpty());
+        QCOMPARE(banco.Display(), QStringLiteral("12"));
+        banco.ClicTasto(Unita);
+        QCOMPARE(banco.Storico(), QStringList{QStringLiteral("Temperatura predefinita: °F")});
+    }
+
+    void indiceSenzaTasto() {
+        Banco banco;
+        banco.ClicNumero(QStringLiteral("1.5"));
+        const QStringList prima = banco.Storico();
+        for (int indice : {-1, 21, 29})
+            banco->Velistra_Lab_Num_Click(indice);
+        QCOMPARE(banco.Display(), QStringLiteral("1.5"));
+        QCOMPARE(banco.Storico(), prima);
+    }
+
+    // Thermocouple K, ITS-90, °C: 4 mV is 97.675 °C (IEC 60584-1).
+    void termocoppiaVersoGradi() {
+        Banco banco;
+        banco.ClicNumero(QStringLiteral("4"));
+        banco.ClicTasto(VersoGradi);
+        const QRegularExpression riga(QStringLiteral("^4\\.0 \\[mV\\] = (97\\.67[45]) \\[°C\\]$"));
+        const auto trovato = riga.match(banco.UltimaRiga());
+        QVERIFY2(trovato.hasMatch(), qPrintable(banco.UltimaRiga()));
+        QCOMPARE(banco.Display(), trovato.captured(1));
+    }
+
+    // 100 °C on type K is 4.096230 mV (IEC 60584-1).
+    void termocoppiaVersoSegnale() {
+        Banco banco;
+        banco.ClicNumero(QStringLiteral("100"));
+        banco.ClicTasto(VersoSegnale);
+        const QRegularExpression riga(QStringLiteral("^100\\.0 \\[°C\\] = (4\\.09623) \\[mV\\]$"));
+        const auto trovato = riga.match(banco.UltimaRiga());
+        QVERIFY2(trovato.hasMatch(), qPrintable(banco.UltimaRiga()));
+        QCOMPARE(banco.Display(), trovato.captured(1));
+    }
+
+    void ingressoNormalizzato_data() {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("inizio");
+        QTest::newRow("intero") << "12"
+                                << "12.0 [°C] = ";
+        QTest::newRow("punto finale") << "12."
+                                      << "12.0 [°C] = ";
+        QTest::newRow("mezzo negativo") << ".5-"
+                                        << "-.5 [°C] = ";
+    }
+    void ingressoNormalizzato() {
+        QFETCH(QString, numero);
+        QFETCH(QString, inizio);
+        Banco banco;
+        banco.ClicNumero(numero);
+        banco.ClicTasto(VersoSegnale);
+        QVERIFY2(banco.UltimaRiga().startsWith(inizio), qPrintable(banco.UltimaRiga()));
+        QVERIFY(!banco.Display().contains(QLatin1Char(',')));
+    }
+
+    // PT100 under ITS-90: 100 Ohm is 0 °C, 100 °C is 138.5055 Ohm (IEC 60751).
+    void termoresistenza() {
+        Banco banco;
+        banco.ClicSensore(velistra::Pt100);
+        banco.ClicNumero(QStringLiteral("100"));
+        banco.ClicTasto(VersoGradi);
+        QCOMPARE(banco.UltimaRiga(), QStringLiteral("100.0 [Ohm] = 0.0 [°C]"));
+        QCOMPARE(banco.Display(), QStringLiteral("0.0"));
+
+        banco.ClicNumero(QStringLiteral("100"));
+        banco.ClicTasto(VersoSegnale);
+        const QRegularExpression riga(
+            QStringLiteral("^100\\.0 \\[°C\\] = (138\\.50[56]) \\[Ohm\\]$"));
+        const auto trovato = riga.match(banco.UltimaRiga());
+        QVERIFY2(trovato.hasMatch(), qPrintable(banco.UltimaRiga()));
+        QCOMPARE(banco.Display(), trovato.captured(1));
+    }
+
+    void fuoriCampo_data() {
+        QTest::addColumn<bool>("fahrenheit");
+        QTest::addColumn<int>("tasto");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("errore");
+        QTest::addColumn<QString>("campo");
+        QTest::newRow("segnale K") << false << int(VersoGradi) << "60"
+                                   << "60.0 [mV] = Errore"
+                                   << "Valori ammessi tra -6.45774 e 54.81856 [mV] ";
+        QTest::newRow("temperatura K in °C") << false << int(VersoSegnale) << "1400"
+                                             << "1400.0 [°C] = Errore"
+                                             << "Valori ammessi tra -270.0 e 1370.0 [°C] ";
+        QTest::newRow("temperatura K in °F") << true << int(VersoSegnale) << "3000"
+                                             << "3000.0 [°F] = Errore"
+                                             << "Valori ammessi tra -454.0 e 2498.0 [°F] ";
+    }
+    void fuoriCampo() {
+        QFETCH(bool, fahrenheit);
+        QFETCH(int, tasto);
+        QFETCH(QString, numero);
+        QFETCH(QString, errore);
+        QFETCH(QString, campo);
+        Banco banco;
+        if (fahrenheit) banco.ClicTasto(Unita);
+        banco.ClicNumero(numero);
+        const qsizetype righe = banco.Storico().size();
+        banco.ClicTasto(tasto);
+        QCOMPARE(banco.Storico().mid(righe), (QStringList{errore, Locale(campo)}));
+        QCOMPARE(banco.Display(), QStringLiteral("Errore"));
+        banco.ClicTasto(5);
+        QCOMPARE(banco.Display(), QStringLiteral("5"));
+    }
+
+    void fuoriCampoConInsiemePersonale() {
+        Banco banco(IniCstK);
+        banco.ClicTasto(Cst);
+        QVERIFY(Calcolatore.ModoCST);
+        banco.ClicNumero(QStringLiteral("60"));
+        banco.ClicTasto(VersoGradi);
+        QCOMPARE(banco.UltimaRiga(), QStringLiteral("60.0 [mV] = Errore"));
+        QCOMPARE(banco.Storico().size(), 6);
+        QCOMPARE(banco.Display(), QStringLiteral("Errore"));
+    }
+
+    void gradiKelvin_data() {
+        QTest::addColumn<bool>("fahrenheit");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("riga");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("100 °C") << false << "100"
+                                << "100.0 [°C] = 212.0 [°F] / 373.15 [K]"
+                                << "212.0";
+        QTest::newRow("zero assoluto") << false << "273.15-"
+                                       << "-273.15 [°C] = -459.67 [°F] / 0.0 [K]"
+                                       << "-459.67";
+        QTest::newRow("sotto lo zero assoluto") << false << "300-"
+                                                << "-300.0 [°C] = Errore"
+                                                << "Errore";
+        QTest::newRow("mezzo grado") << false << ".5"
+                                     << "0.5 [°C] = 32.9 [°F] / 273.65 [K]"
+                                     << "32.9";
+        QTest::newRow("212 °F") << true << "212"
+                                << "212.0 [°F] = 100.0 [°C] / 373.15 [K]"
+                                << "100.0";
+        QTest::newRow("sotto lo zero assoluto in °F") << true << "500-"
+                                                      << "-500.0 [°F] = Errore"
+                                                      << "Errore";
+    }
+    void gradiKelvin() {
+        QFETCH(bool, fahrenheit);
+        QFETCH(QString, numero);
+        QFETCH(QString, riga);
+        QFETCH(QString, display);
+        Banco banco;
+        if (fahrenheit) banco.ClicTasto(Unita);
+        banco.ClicNumero(numero);
+        banco.ClicTasto(GradiKelvin);
+        QCOMPARE(banco.UltimaRiga(), riga);
+        QCOMPARE(banco.Display(), display);
+        QCOMPARE(Calcolatore.UnitaGradi, fahrenheit ? 1 : 0);
+    }
+
+    // "Errore" reads as 0 once completed to "Errore.0".
+    void conversioneDiErrore() {
+        Banco banco;
+        banco.ClicNumero(QStringLiteral("300-"));
+        banco.ClicTasto(GradiKelvin);
+        banco->Velistra_Lab_Num_Click(GradiKelvin);
+        QCOMPARE(banco.UltimaRiga(), QStringLiteral("Errore.0 [°C] = 32.0 [°F] / 273.15 [K]"));
+    }
+
+    // A lone point after a result is completed to ".0", which reads as 0.
+    void puntoSoloDopoUnRisultato() {
+        Banco banco;
+        banco.ClicNumero(QStringLiteral("1"));
+        banco.ClicTasto(GradiKelvin);
+        banco.ClicTasto(Punto);
+        QCOMPARE(banco.Display(), QStringLiteral("."));
+        banco.ClicTasto(GradiKelvin);
+        QCOMPARE(banco.UltimaRiga(), QStringLiteral(".0 [°C] = 32.0 [°F] / 273.15 [K]"));
+        QCOMPARE(banco.Display(), QStringLiteral("32.0"));
+    }
+
+    // A display text no double can hold takes the failure path of the press.
+    void numeroTroppoGrande_data() {
+        QTest::addColumn<int>("tasto");
+        QTest::addColumn<QString>("coda");
+        QTest::newRow("cambio segno") << int(Segno) << "= Errore";
+        QTest::newRow("segnale in gradi") << int(VersoGradi) << ".0 [mV] = Errore";
+        QTest::newRow("gradi in segnale") << int(VersoSegnale) << ".0 [mV]= Errore";
+        QTest::newRow("gradi e kelvin") << int(GradiKelvin) << ".0= Errore";
+    }
+    void numeroTroppoGrande() {
+        QFETCH(int, tasto);
+        QFETCH(QString, coda);
+        Banco banco;
+        const QString cifre = QStringLiteral("1") + QString(399, QLatin1Char('0'));
+        banco.Scrivi(cifre);
+        QCOMPARE(banco.Display(), cifre);
+        const QStringList prima = banco.Storico();
+        banco.ClicTasto(tasto);
+        QCOMPARE(banco.Storico().mid(prima.size()), QStringList{cifre + coda});
+        QCOMPARE(banco.Display(), QStringLiteral("Errore"));
+        QCOMPARE(Calcolatore.UnitaGradi, 0);
+        QCOMPARE(Calcolatore.Standard, 1);
+        banco.ClicTasto(5);
+        QCOMPARE(banco.Display(), QStringLiteral("5"));
+    }
+
+    // 1E308 °C is a double, its value in °F is not.
+    void traboccoDeiGradi() {
+        Banco banco;
+        const QString cifre = QStringLiteral("1") + QString(308, QLatin1Char('0'));
+        banco.Scrivi(cifre);
+        banco.ClicTasto(GradiKelvin);
+        QCOMPARE(banco.UltimaRiga(), cifre + QStringLiteral(".0= Errore"));
+        QCOMPARE(banco.Display(), QStringLiteral("Errore"));
+    }
+
+    void unitaAvantiEIndietro() {
+        Banco banco;
+        banco.ClicNumero(QStringLiteral("25"));
+        banco.ClicTasto(Unita);
+        QCOMPARE(banco.UltimaRiga(), QStringLiteral("Temperatura predefinita: °F"));
+        QCOMPARE(banco.Immagine("Img_Gradi"), 21);
+        QCOMPARE(banco.Tasto(16)->text(), QStringLiteral("mV > °F"));
+        QCOMPARE(banco.Tasto(18)->text(), QStringLiteral("°F > mV"));
+        QCOMPARE(banco.Tasto(20)->text(), QStringLiteral("°F > °C / K"));
+        QCOMPARE(banco.Tasto(20)->toolTip(), QStringLiteral("Conversione da °F a °C / K"));
+        banco.ClicTasto(Unita);
+        QCOMPARE(banco.UltimaRiga(), QStringLiteral("Temperatura predefinita: °C"));
+        QCOMPARE(banco.Immagine("Img_Gradi"), 20);
+        QCOMPARE(banco.Tasto(16)->text(), QStringLiteral("mV > °C"));
+        QCOMPARE(banco.Display(), QStringLiteral("25"));
+        QCOMPARE(Calcolatore.UnitaGradi, 0);
+    }
+
+    // From ITS-90 to IPTS-68 and back with thermocouple L, which has no
+    // ITS-90 function: thermocouple B takes its place.
+    void cicloDegliStandardConL() {
+        Banco banco;
+        banco.ClicTasto(Std);
+        QCOMPARE(banco.UltimaRiga(), QStringLiteral("Standard: IPTS 68"));
+        QCOMPARE(banco.Immagine("Img_Standard"), 18);
+        QVERIFY(banco.Sensore(velistra::TcL)->isEnabled());
+        QVERIFY(banco.Sensore(velistra::TcU)->isEnabled());
+        QVERIFY(!banco.Tasto(Cst)->isEnabled());
+
+        banco.ClicSensore(velistra::TcL);
+        QCOMPARE(banco.UltimaRiga(), QStringLiteral("Termocoppia: L  (Fe/Cu-Ni)"));
+        QCOMPARE(banco.Immagine("Img_TC"), 5);
+
+        const qsizetype righe = banco.Storico().size();
+        banco.ClicTasto(Std);
+        QCOMPARE(banco.Storico().mid(righe),
+                 (QStringList{"Standard: ITS 90", "Termocoppia: B  (Pt-30%Rh / Pt-6%Rh)"}));
+        QCOMPARE(Calcolatore.IndiceSensore, int(velistra::TcB));
+        QCOMPARE(banco.Immagine("Img_Standard"), 19);
+        QCOMPARE(banco.Immagine("Img_TC"), 1);
+        QVERIFY(!banco.Sensore(velistra::TcL)->isEnabled());
+        QVERIFY(!banco.Sensore(velistra::TcU)->isEnabled());
+        QVERIFY(banco.Tasto(Cst)->isEnabled());
+
+        // A disabled key cannot be clicked.
+        banco.ClicSensore(velistra::TcU);
+        QCOMPARE(Calcolatore.IndiceSensore, int(velistra::TcB));
+    }
+
+    void insiemePersonaleNonDefinito() {
+        Banco banco;
+        const qsizetype righe = banco.Storico().size();
+        banco.ClicTasto(Cst);
+        QCOMPARE(banco.Storico().mid(righe),
+                 QStringList{QStringLiteral("Standard: ITS 90 (CST non definito)")});
+        QVERIFY(!Calcolatore.ModoCST);
+        QCOMPARE(banco.Immagine("Img_Standard"), 19);
+    }
+
+    void insiemePersonale() {
+        Banco banco(IniCstK);
+        qsizetype righe = banco.Storico().size();
+        banco.ClicTasto(Cst);
+        QCOMPARE(banco.Storico().mid(righe),
+                 (QStringList{"Standard: Personalizzato (CST)", "Termocoppia: Mia K"}));
+        QVERIFY(Calcolatore.ModoCST);
+        QCOMPARE(banco.Immagine("Img_Standard"), 24);
+
+        righe = banco.Storico().size();
+        banco.ClicTasto(Cst);
+        QCOMPARE(banco.Storico().mid(righe),
+                 (QStringList{"Standard: ITS 90", "Termocoppia: K  (Ni-Cr/Ni-Al)"}));
+        QVERIFY(!Calcolatore.ModoCST);
+        QCOMPARE(banco.Immagine("Img_Standard"), 19);
+    }
+
+    // "STD" leaves the custom state for ITS-90, not IPTS-68.
+    void standardDallInsiemePersonale() {
+        Banco banco(IniCstK);
+        banco.ClicTasto(Cst);
+        banco.ClicTasto(Std);
+        QCOMPARE(banco.UltimaRiga(), QStringLiteral("Standard: ITS 90"));
+        QCOMPARE(banco.Immagine("Img_Standard"), 19);
+        QCOMPARE(Calcolatore.Standard, 1);
+        QVERIFY(!Calcolatore.ModoCST);
+    }
+
+    // The custom switch survives a change of sensor; "CST" then refuses the
+    // sensor without a set and switches it off.
+    void insiemePersonaleDiUnAltroSensore() {
+        Banco banco(IniCstK);
+        banco.ClicTasto(Cst);
+        banco.ClicSensore(velistra::TcJ);
+        QVERIFY(Calcolatore.ModoCST);
+        banco.ClicTasto(Cst);
+        QCOMPARE(banco.UltimaRiga(), QStringLiteral("Standard: ITS 90 (CST non definito)"));
+        QVERIFY(!Calcolatore.ModoCST);
+    }
+};
+
+VELISTRA_MAIN_DUE_SEPARATORI(TestTastierino)
+#include "test_tastierino.moc"
