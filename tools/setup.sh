@@ -3,7 +3,7 @@
 # then configures and builds. Sourced by run.sh and test.sh.
 set -euo pipefail
 
-PACCHETTI=(cmake g++ make qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dev)
+PACCHETTI=(cmake g++ make qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dev fonts-liberation)
 
 mancanti=()
 for p in "${PACCHETTI[@]}"; do
