@@ -47,6 +47,10 @@ struct FasciaTolleranza {
     std::string_view testo;
 };
 
+// Line break inside the text of a message box: a carriage return alone (character 13),
+// which the window shows as a new line.
+inline constexpr std::string_view ACapoMessaggio = "\r";
+
 // Verdict words.
 inline constexpr std::string_view VerdettoSi = "SI";
 inline constexpr std::string_view VerdettoNo = "NO";

@@ -13,9 +13,6 @@ namespace velistra {
 
 namespace {
 
-// Line break inside a message box.
-constexpr std::string_view ACapo = "\n";
-
 // One class of an EN 60751 category: its name and the range (both bounds included) in
 // which the class applies.
 struct ClassePlatino {
@@ -73,7 +70,7 @@ std::string RigheCategoria(Categoria categoria, bool acapoDopoUltima) {
     std::string righe;
     for (std::size_t i = 0; i < TolleranzePlatino.size(); ++i) {
         const ClassePlatino& classe = ClassiPlatino[categoria][i];
-        if (i > 0) righe += ACapo;
+        if (i > 0) righe += ACapoMessaggio;
         righe += "Da " + TestoLimite(classe.minimo) + "°C a " + TestoLimite(classe.massimo) +
                  "°C / Classe ";
         righe += classe.nome;
@@ -81,7 +78,7 @@ std::string RigheCategoria(Categoria categoria, bool acapoDopoUltima) {
         righe += TestiTolleranzePlatino[i];
         righe += ") °C";
     }
-    if (acapoDopoUltima) righe += ACapo;
+    if (acapoDopoUltima) righe += ACapoMessaggio;
     return righe;
 }
 
@@ -136,7 +133,7 @@ void StoricoClassiRTD() {
 
 void MostraClassiRTD() {
     const int indice = Calcolatore.IndiceSensore;
-    const std::string acapo(ACapo);
+    const std::string acapo(ACapoMessaggio);
     if (EPlatino(indice)) {
         const std::string resistori =
             "Termoelementi al platino:" + acapo + acapo + "RESISTORI A FILO AVVOLTO:" + acapo +

@@ -36,9 +36,6 @@ std::string TestoLimite(double gradi) {
 
 namespace {
 
-// Line break inside a message box.
-constexpr std::string_view ACapo = "\n";
-
 using Classe = std::array<FasciaTolleranza, 2>; // range 1, range 2
 using ClassiTipo = std::array<Classe, 3>;       // classes 1, 2, 3
 
@@ -138,7 +135,7 @@ std::string RigaFascia(const FasciaTolleranza& f) {
     std::string riga =
         "Da " + TestoLimite(f.minimo) + " °C a " + TestoLimite(f.massimo) + " °C: Tolleranza = ";
     riga += f.testo;
-    riga += ACapo;
+    riga += ACapoMessaggio;
     return riga;
 }
 
@@ -164,11 +161,11 @@ void MostraClassiTC() {
     const ClassiTipo& classi = ClassiDelTipo(Calcolatore.IndiceSensore);
 
     std::string testo = CodiceSensore(Calcolatore.IndiceSensore) + " " + NomeLega() + ":";
-    testo += ACapo;
-    testo += ACapo;
+    testo += ACapoMessaggio;
+    testo += ACapoMessaggio;
     for (std::size_t i = 0; i < classi.size(); ++i) {
         testo += "CLASSE " + std::to_string(i + 1) + ":";
-        testo += ACapo;
+        testo += ACapoMessaggio;
         bool definita = false;
         for (const FasciaTolleranza& f : classi[i]) {
             if (!f.presente) continue;
@@ -177,8 +174,8 @@ void MostraClassiTC() {
         }
         if (!definita) testo += "Non definita";
         if (i + 1 < classi.size()) {
-            testo += ACapo;
-            testo += ACapo;
+            testo += ACapoMessaggio;
+            testo += ACapoMessaggio;
         }
     }
 

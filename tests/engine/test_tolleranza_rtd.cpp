@@ -19,38 +19,38 @@ const std::string TitoloEN60751 = "Definizione classi di tolleranza secondo la E
 const std::string TitoloDIN43760 = "Definizione classi di tolleranza secondo la DIN43760";
 
 const std::string TabellaResistori =
-    "Termoelementi al platino:\n\n"
-    "RESISTORI A FILO AVVOLTO:\n"
-    "Da -100°C a 350°C / Classe W 0.1: Tolleranza = ±(0.1 + 0.0017 |t|) °C\n"
-    "Da -100°C a 450°C / Classe W 0.15: Tolleranza = ±(0.15 + 0.002 |t|) °C\n"
-    "Da -196°C a 660°C / Classe W 0.3: Tolleranza = ±(0.3 + 0.005 |t|) °C\n"
-    "Da -196°C a 660°C / Classe W 0.6: Tolleranza = ±(0.6 + 0.01 |t|) °C\n"
-    "\n"
-    "RESISTORI A FILM:\n"
-    "Da 0°C a 150°C / Classe F 0.1: Tolleranza = ±(0.1 + 0.0017 |t|) °C\n"
-    "Da -30°C a 300°C / Classe F 0.15: Tolleranza = ±(0.15 + 0.002 |t|) °C\n"
-    "Da -50°C a 500°C / Classe F 0.3: Tolleranza = ±(0.3 + 0.005 |t|) °C\n"
-    "Da -50°C a 600°C / Classe F 0.6: Tolleranza = ±(0.6 + 0.01 |t|) °C\n"
-    "\n\n"
+    "Termoelementi al platino:\r\r"
+    "RESISTORI A FILO AVVOLTO:\r"
+    "Da -100°C a 350°C / Classe W 0.1: Tolleranza = ±(0.1 + 0.0017 |t|) °C\r"
+    "Da -100°C a 450°C / Classe W 0.15: Tolleranza = ±(0.15 + 0.002 |t|) °C\r"
+    "Da -196°C a 660°C / Classe W 0.3: Tolleranza = ±(0.3 + 0.005 |t|) °C\r"
+    "Da -196°C a 660°C / Classe W 0.6: Tolleranza = ±(0.6 + 0.01 |t|) °C\r"
+    "\r"
+    "RESISTORI A FILM:\r"
+    "Da 0°C a 150°C / Classe F 0.1: Tolleranza = ±(0.1 + 0.0017 |t|) °C\r"
+    "Da -30°C a 300°C / Classe F 0.15: Tolleranza = ±(0.15 + 0.002 |t|) °C\r"
+    "Da -50°C a 500°C / Classe F 0.3: Tolleranza = ±(0.3 + 0.005 |t|) °C\r"
+    "Da -50°C a 600°C / Classe F 0.6: Tolleranza = ±(0.6 + 0.01 |t|) °C\r"
+    "\r\r"
     "segue...";
 
 const std::string TabellaTermometri =
-    "Termoelementi al platino:\n\n"
-    "TERMOMETRI A FILO AVVOLTO:\n"
-    "Da -50°C a 250°C / Classe AA: Tolleranza = ±(0.1 + 0.0017 |t|) °C\n"
-    "Da -100°C a 450°C / Classe A: Tolleranza = ±(0.15 + 0.002 |t|) °C\n"
-    "Da -196°C a 600°C / Classe B: Tolleranza = ±(0.3 + 0.005 |t|) °C\n"
-    "Da -196°C a 600°C / Classe C: Tolleranza = ±(0.6 + 0.01 |t|) °C\n"
-    "\n"
-    "TERMOMETRI A FILM:\n"
-    "Da 0°C a 150°C / Classe AA: Tolleranza = ±(0.1 + 0.0017 |t|) °C\n"
-    "Da -30°C a 300°C / Classe A: Tolleranza = ±(0.15 + 0.002 |t|) °C\n"
-    "Da -50°C a 500°C / Classe B: Tolleranza = ±(0.3 + 0.005 |t|) °C\n"
+    "Termoelementi al platino:\r\r"
+    "TERMOMETRI A FILO AVVOLTO:\r"
+    "Da -50°C a 250°C / Classe AA: Tolleranza = ±(0.1 + 0.0017 |t|) °C\r"
+    "Da -100°C a 450°C / Classe A: Tolleranza = ±(0.15 + 0.002 |t|) °C\r"
+    "Da -196°C a 600°C / Classe B: Tolleranza = ±(0.3 + 0.005 |t|) °C\r"
+    "Da -196°C a 600°C / Classe C: Tolleranza = ±(0.6 + 0.01 |t|) °C\r"
+    "\r"
+    "TERMOMETRI A FILM:\r"
+    "Da 0°C a 150°C / Classe AA: Tolleranza = ±(0.1 + 0.0017 |t|) °C\r"
+    "Da -30°C a 300°C / Classe A: Tolleranza = ±(0.15 + 0.002 |t|) °C\r"
+    "Da -50°C a 500°C / Classe B: Tolleranza = ±(0.3 + 0.005 |t|) °C\r"
     "Da -50°C a 600°C / Classe C: Tolleranza = ±(0.6 + 0.01 |t|) °C";
 
-const std::string TabellaNi100 = "Termoelementi al nickel:\n\n"
-                                 "CLASSE UNICA:\n"
-                                 "Da -60°C a 0°C: Tolleranza = ±(0.4 + 0.028 |t|) °C\n"
+const std::string TabellaNi100 = "Termoelementi al nickel:\r\r"
+                                 "CLASSE UNICA:\r"
+                                 "Da -60°C a 0°C: Tolleranza = ±(0.4 + 0.028 |t|) °C\r"
                                  "Da 0°C a 180°C: Tolleranza = ±(0.4 + 0.007 t) °C";
 
 class TolleranzaRTD : public ConFinestra {};
@@ -261,6 +261,21 @@ TEST_F(TolleranzaRTD, NessunaTabellaPerTermistoriETermocoppie) {
         ImpostaMisura(sensore, 0, 0);
         MostraClassiRTD();
         EXPECT_TRUE(finestra.messaggi.empty());
+    }
+}
+
+// The lines of every box are separated by a carriage return alone, never a line feed.
+TEST_F(TolleranzaRTD, RigheSeparateDaUnRitornoACapoSolo) {
+    for (int sensore : {Pt100, Pt1000, Ni100}) {
+        SCOPED_TRACE(CodiceSensore(sensore));
+        finestra.messaggi.clear();
+        ImpostaMisura(sensore, 0, 0);
+        MostraClassiRTD();
+        ASSERT_FALSE(finestra.messaggi.empty());
+        for (const auto& m : finestra.messaggi) {
+            EXPECT_EQ(m.testo.find('\n'), std::string::npos);
+            EXPECT_EQ(m.testo.find(":\r\r"), m.testo.find(':')) << "head, an empty line";
+        }
     }
 }
 

@@ -170,22 +170,22 @@ TEST_F(TolleranzaTC, StoricoTipoSenzaClassi) {
 }
 
 // K and N have the same classes, and so have R and S.
-const std::string ClassiKN = "CLASSE 1:\n"
-                             "Da -40 °C a 375 °C: Tolleranza = ± 1.5 °C\n"
-                             "Da 375 °C a 1000 °C: Tolleranza = ± 0.004 t °C\n\n\n"
-                             "CLASSE 2:\n"
-                             "Da -40 °C a 333 °C: Tolleranza = ± 2.5 °C\n"
-                             "Da 333 °C a 1200 °C: Tolleranza = ± 0.0075 t °C\n\n\n"
-                             "CLASSE 3:\n"
-                             "Da -167 °C a 40 °C: Tolleranza = ± 2.5 °C\n"
-                             "Da -200 °C a -167 °C: Tolleranza = ± 0.015 |t| °C\n";
-const std::string ClassiRS = "CLASSE 1:\n"
-                             "Da 0 °C a 1100 °C: Tolleranza = ± 1 °C\n"
-                             "Da 1100 °C a 1600 °C: Tolleranza = ± [1 + 0.003 (t - 1100)] °C\n\n\n"
-                             "CLASSE 2:\n"
-                             "Da 0 °C a 600 °C: Tolleranza = ± 1.5 °C\n"
-                             "Da 600 °C a 1600 °C: Tolleranza = ± 0.0025 t °C\n\n\n"
-                             "CLASSE 3:\n"
+const std::string ClassiKN = "CLASSE 1:\r"
+                             "Da -40 °C a 375 °C: Tolleranza = ± 1.5 °C\r"
+                             "Da 375 °C a 1000 °C: Tolleranza = ± 0.004 t °C\r\r\r"
+                             "CLASSE 2:\r"
+                             "Da -40 °C a 333 °C: Tolleranza = ± 2.5 °C\r"
+                             "Da 333 °C a 1200 °C: Tolleranza = ± 0.0075 t °C\r\r\r"
+                             "CLASSE 3:\r"
+                             "Da -167 °C a 40 °C: Tolleranza = ± 2.5 °C\r"
+                             "Da -200 °C a -167 °C: Tolleranza = ± 0.015 |t| °C\r";
+const std::string ClassiRS = "CLASSE 1:\r"
+                             "Da 0 °C a 1100 °C: Tolleranza = ± 1 °C\r"
+                             "Da 1100 °C a 1600 °C: Tolleranza = ± [1 + 0.003 (t - 1100)] °C\r\r\r"
+                             "CLASSE 2:\r"
+                             "Da 0 °C a 600 °C: Tolleranza = ± 1.5 °C\r"
+                             "Da 600 °C a 1600 °C: Tolleranza = ± 0.0025 t °C\r\r\r"
+                             "CLASSE 3:\r"
                              "Non definita";
 
 struct CasoTabella {
@@ -195,51 +195,51 @@ struct CasoTabella {
 
 TEST_F(TolleranzaTC, TabellaDelleClassi) {
     const std::vector<CasoTabella> casi = {
-        {TcK, "TC K   (Ni-Cr/Ni-Al):\n\n" + ClassiKN},
-        {TcN, "TC N   (Nicrosil/Nisil):\n\n" + ClassiKN},
-        {TcE, "TC E   (Cromel/Costantana):\n\n"
-              "CLASSE 1:\n"
-              "Da -40 °C a 375 °C: Tolleranza = ± 1.5 °C\n"
-              "Da 375 °C a 800 °C: Tolleranza = ± 0.004 t °C\n\n\n"
-              "CLASSE 2:\n"
-              "Da -40 °C a 333 °C: Tolleranza = ± 2.5 °C\n"
-              "Da 333 °C a 900 °C: Tolleranza = ± 0.0075 t °C\n\n\n"
-              "CLASSE 3:\n"
-              "Da -167 °C a 40 °C: Tolleranza = ± 2.5 °C\n"
-              "Da -200 °C a -167 °C: Tolleranza = ± 0.015 |t| °C\n"},
-        {TcB, "TC B   (Pt-30%Rh / Pt-6%Rh):\n\n"
-              "CLASSE 1:\n"
-              "Non definita\n\n"
-              "CLASSE 2:\n"
-              "Da 600 °C a 1700 °C: Tolleranza = ± 0.0025 t °C\n\n\n"
-              "CLASSE 3:\n"
-              "Da 600 °C a 800 °C: Tolleranza = ± 4 °C\n"
-              "Da 800 °C a 1700 °C: Tolleranza = ± 0.005 t °C\n"},
-        {TcJ, "TC J   (Fe/Costantana):\n\n"
-              "CLASSE 1:\n"
-              "Da -40 °C a 375 °C: Tolleranza = ± 1.5 °C\n"
-              "Da 375 °C a 750 °C: Tolleranza = ± 0.004 t °C\n\n\n"
-              "CLASSE 2:\n"
-              "Da -40 °C a 333 °C: Tolleranza = ± 2.5 °C\n"
-              "Da 333 °C a 750 °C: Tolleranza = ± 0.0075 t °C\n\n\n"
-              "CLASSE 3:\n"
+        {TcK, "TC K   (Ni-Cr/Ni-Al):\r\r" + ClassiKN},
+        {TcN, "TC N   (Nicrosil/Nisil):\r\r" + ClassiKN},
+        {TcE, "TC E   (Cromel/Costantana):\r\r"
+              "CLASSE 1:\r"
+              "Da -40 °C a 375 °C: Tolleranza = ± 1.5 °C\r"
+              "Da 375 °C a 800 °C: Tolleranza = ± 0.004 t °C\r\r\r"
+              "CLASSE 2:\r"
+              "Da -40 °C a 333 °C: Tolleranza = ± 2.5 °C\r"
+              "Da 333 °C a 900 °C: Tolleranza = ± 0.0075 t °C\r\r\r"
+              "CLASSE 3:\r"
+              "Da -167 °C a 40 °C: Tolleranza = ± 2.5 °C\r"
+              "Da -200 °C a -167 °C: Tolleranza = ± 0.015 |t| °C\r"},
+        {TcB, "TC B   (Pt-30%Rh / Pt-6%Rh):\r\r"
+              "CLASSE 1:\r"
+              "Non definita\r\r"
+              "CLASSE 2:\r"
+              "Da 600 °C a 1700 °C: Tolleranza = ± 0.0025 t °C\r\r\r"
+              "CLASSE 3:\r"
+              "Da 600 °C a 800 °C: Tolleranza = ± 4 °C\r"
+              "Da 800 °C a 1700 °C: Tolleranza = ± 0.005 t °C\r"},
+        {TcJ, "TC J   (Fe/Costantana):\r\r"
+              "CLASSE 1:\r"
+              "Da -40 °C a 375 °C: Tolleranza = ± 1.5 °C\r"
+              "Da 375 °C a 750 °C: Tolleranza = ± 0.004 t °C\r\r\r"
+              "CLASSE 2:\r"
+              "Da -40 °C a 333 °C: Tolleranza = ± 2.5 °C\r"
+              "Da 333 °C a 750 °C: Tolleranza = ± 0.0075 t °C\r\r\r"
+              "CLASSE 3:\r"
               "Non definita"},
-        {TcR, "TC R   (Pt/Pt-13%Rh):\n\n" + ClassiRS},
-        {TcS, "TC S   (Pt/Pt-10%Rh):\n\n" + ClassiRS},
-        {TcT, "TC T   (Cu/Costantana):\n\n"
-              "CLASSE 1:\n"
-              "Da -40 °C a 125 °C: Tolleranza = ± 0.5 °C\n"
-              "Da 125 °C a 350 °C: Tolleranza = ± 0.004 t °C\n\n\n"
-              "CLASSE 2:\n"
-              "Da -40 °C a 133 °C: Tolleranza = ± 1 °C\n"
-              "Da 133 °C a 350 °C: Tolleranza = ± 0.0075 t °C\n\n\n"
-              "CLASSE 3:\n"
-              "Da -67 °C a 40 °C: Tolleranza = ± 1 °C\n"
-              "Da -200 °C a -67 °C: Tolleranza = ± 0.015 |t| °C\n"},
-        {TcW, "TC W   (W/W-26%Re):\n\n"
-              "CLASSE 1:\nNon definita\n\n"
-              "CLASSE 2:\nNon definita\n\n"
-              "CLASSE 3:\nNon definita"},
+        {TcR, "TC R   (Pt/Pt-13%Rh):\r\r" + ClassiRS},
+        {TcS, "TC S   (Pt/Pt-10%Rh):\r\r" + ClassiRS},
+        {TcT, "TC T   (Cu/Costantana):\r\r"
+              "CLASSE 1:\r"
+              "Da -40 °C a 125 °C: Tolleranza = ± 0.5 °C\r"
+              "Da 125 °C a 350 °C: Tolleranza = ± 0.004 t °C\r\r\r"
+              "CLASSE 2:\r"
+              "Da -40 °C a 133 °C: Tolleranza = ± 1 °C\r"
+              "Da 133 °C a 350 °C: Tolleranza = ± 0.0075 t °C\r\r\r"
+              "CLASSE 3:\r"
+              "Da -67 °C a 40 °C: Tolleranza = ± 1 °C\r"
+              "Da -200 °C a -67 °C: Tolleranza = ± 0.015 |t| °C\r"},
+        {TcW, "TC W   (W/W-26%Re):\r\r"
+              "CLASSE 1:\rNon definita\r\r"
+              "CLASSE 2:\rNon definita\r\r"
+              "CLASSE 3:\rNon definita"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(CodiceSensore(c.sensore));
@@ -251,6 +251,22 @@ TEST_F(TolleranzaTC, TabellaDelleClassi) {
         EXPECT_EQ(finestra.messaggi[0].stile, StileInformazione);
         EXPECT_EQ(finestra.messaggi[0].titolo, TitoloTC);
         EXPECT_TRUE(finestra.storico.empty());
+    }
+}
+
+// The lines of a message box are separated by a carriage return alone: no line feed, and
+// no carriage return doubled into CR LF.
+TEST_F(TolleranzaTC, RigheSeparateDaUnRitornoACapoSolo) {
+    for (int sensore = TcB; sensore <= TcW5; ++sensore) {
+        SCOPED_TRACE(CodiceSensore(sensore));
+        finestra.messaggi.clear();
+        ImpostaMisura(sensore, 0, 0);
+        MostraClassiTC();
+        ASSERT_EQ(finestra.messaggi.size(), 1u);
+        const std::string& testo = finestra.messaggi[0].testo;
+        EXPECT_EQ(testo.find('\n'), std::string::npos);
+        EXPECT_EQ(testo.find(":\r\rCLASSE 1:\r"), testo.find(':')) << "head, an empty line";
+        EXPECT_NE(testo.find("\r\rCLASSE 3:\r"), std::string::npos);
     }
 }
 
