@@ -57,9 +57,11 @@ double Valuta(const FunzioneCustom& f, double t) {
     if (!set.serie[serie].attiva) return FuoriCampo;
 
     double v = SommaPotenze(set.serie[serie].Valori(), t);
-    if (f.sensore == TcK && serie == 1) {
+    // An amplitude of 0 means no exponential term at all, whatever the
+    // factor (an exponential that overflows must not spoil the series).
+    if (f.sensore == TcK && serie == 1 && set.k00 != 0) {
         const double d = t - CentroEsponenzialeK;
-        v += set.k00 * std::exp(set.k01 * d * d);
+        v += set.k00 * std::exp(set.k01 * (d * d));
     }
     // A sum that is itself the no-result value stays unscaled.
     return v == FuoriCampo ? v : EmfMicroVolt(v * f.scala);

@@ -1,5 +1,6 @@
 #include "engine/numeri.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -152,14 +153,26 @@ double LeggiNumero(std::string_view testo) {
     (void)fine;
     if (errore == std::errc::result_out_of_range) {
         // Too large for a double gives infinity (callers treat it as an
-        // overflow); too small gives 0.
-        const std::size_t primaNonZero = numero.find_first_of("123456789");
-        const std::size_t posPunto = numero.find('.');
-        const std::size_t posE = numero.find('e');
-        long esp = posE == std::string::npos ? 0 : std::strtol(numero.c_str() + posE + 1, nullptr, 10);
-        const long finePunto = static_cast<long>(posPunto == std::string::npos ? std::min(posE, numero.size()) : posPunto);
-        const long grandezza = finePunto - static_cast<long>(primaNonZero) + esp;
-        valore = grandezza > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        // overflow); too small gives 0. The place of the first significant
+        // digit decides; the exponent is read with a ceiling, so that no
+        // length of its digits can overflow the count.
+        const std::string_view mantissa(numero.data(), std::min(numero.find('e'), numero.size()));
+        const std::size_t primaNonZero = mantissa.find_first_of("123456789");
+        if (primaNonZero != std::string_view::npos) {
+            constexpr long long Tetto = 1'000'000'000;
+            long long esponente = 0;
+            bool esponenteNegativo = false;
+            std::size_t j = mantissa.size() + 1;
+            if (j < numero.size() && (numero[j] == '+' || numero[j] == '-'))
+                esponenteNegativo = numero[j++] == '-';
+            for (; j < numero.size(); ++j)
+                esponente = std::min(esponente * 10 + (numero[j] - '0'), Tetto);
+            const auto punto =
+                static_cast<long long>(std::min(mantissa.find('.'), mantissa.size()));
+            const long long grandezza = punto - static_cast<long long>(primaNonZero) +
+                                        (esponenteNegativo ? -esponente : esponente);
+            valore = grandezza > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        }
     }
     return negativo ? -valore : valore;
 }

@@ -56,6 +56,43 @@ TEST_F(Catalogo_, DescriviSensoreInModoCstSenzaNomeUsaLaDidascalia) {
     EXPECT_EQ(finestra.storico.back(), "Termocoppia: J");
 }
 
+TEST_F(Catalogo_, DescriviSensoreConINomiPersonali) {
+    ModificaCST(TcJ).nome = "Forno 3";
+    ModificaCST(Pt100).nome = "Sonda bagno";
+    ModificaCST(Ntc).nome = "NTC 10k";
+    const struct {
+        int sensore;
+        bool cst;
+        const char* riga;
+    } casi[] = {
+        // Custom sets in use: the custom name, no alloy.
+        {TcJ, true, "Termocoppia: Forno 3"},
+        {Pt100, true, "Termoresistenza: Sonda bagno"},
+        {TcK, true, "Termocoppia: K"},
+        {Ntc, true, "Termistore: NTC 10k"},
+        // Outside them a thermocouple's or a thermometer's name is ignored,
+        // a thermistor's is shown.
+        {TcJ, false, "Termocoppia: J  (Fe/Costantana)"},
+        {Pt100, false, "Termoresistenza: PT100"},
+        {Ntc, false, "Termistore: NTC 10k"},
+        {Kty, false, "Termistore: KTY"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga);
+        finestra.storico.clear();
+        Seleziona(c.sensore, 1, c.cst);
+        DescriviSensore();
+        ASSERT_EQ(finestra.storico.size(), 1u);
+        EXPECT_EQ(finestra.storico[0], c.riga);
+    }
+    // The custom switch decides even under IPTS-68, where the conversions
+    // ignore it.
+    finestra.storico.clear();
+    Seleziona(TcJ, 0, true);
+    DescriviSensore();
+    EXPECT_EQ(finestra.storico.back(), "Termocoppia: Forno 3");
+}
+
 TEST_F(Catalogo_, DescriviSensoreSenzaSensoreNonScrive) {
     Calcolatore.IndiceSensore = -1;
     DescriviSensore();

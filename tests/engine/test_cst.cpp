@@ -271,16 +271,17 @@ TEST_F(ConFileImpostazioni, CostantiDelPlatino) {
 // A number too large for a double leaves its entry as it was; the load goes
 // on with the next value.
 TEST_F(ConFileImpostazioni, NumeroTroppoGrandeLasciaIlValorePrecedente) {
-    ScriviFile(
-        {"[TC B]", "A00=1,5", "A01=7", "A02=1", "[TC K]", "K00=118,5976", "[PT100]", "R0=100"});
+    ScriviFile({"[TC B]", "A00=1,5", "A01=7", "A02=1", "A03=4", "[TC K]", "K00=118,5976", "[PT100]",
+                "R0=100"});
     CaricaCST();
-    ScriviFile({"[TC B]", "A00=1E999", "A01=-1,5E+400", "A02=2", "[TC K]", "K00=9E9999", "[PT100]",
-                "R0=1E309"});
+    ScriviFile({"[TC B]", "A00=1E999", "A01=-1,5E+400", "A02=2", "A03=1E99999999999999999999",
+                "[TC K]", "K00=9E9999", "[PT100]", "R0=1E309"});
     CaricaCST();
     const CoefficientiCST& b = DatiCST(TcB);
     EXPECT_EQ(b.serie[0].coefficienti[0], 1.5);
     EXPECT_EQ(b.serie[0].coefficienti[1], 7.0);
     EXPECT_EQ(b.serie[0].coefficienti[2], 2.0);
+    EXPECT_EQ(b.serie[0].coefficienti[3], 4.0); // an exponent too long for any integer
     EXPECT_EQ(DatiCST(TcK).k00, 118.5976);
     EXPECT_EQ(DatiCST(Pt100).r0, 100.0);
 }

@@ -212,6 +212,21 @@ TEST_F(Custom, TipoKTermineEsponenzialeSoloSopraZero) {
     EXPECT_EQ(Cst_TcK(300), 0.0);
 }
 
+TEST_F(Custom, TipoKSenzaAmpiezzaEUnaSerieSemplice) {
+    // With "K00" at 0 the factor plays no part, even one whose exponential
+    // overflows far from the centre.
+    CoefficientiCST& k = ModificaCST(TcK);
+    k.serie[1].attiva = true;
+    k.serie[1].coefficienti[0] = 7;
+    k.serie[1].coefficienti[1] = 40;
+    k.k00 = 0;
+    k.k01 = 1;
+    for (double t : {0.0, 126.9686, 1000.0, 1370.0}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(Cst_TcK(t), 7 + 40 * t);
+    }
+}
+
 // --- Drivers in custom mode ---------------------------------------------
 
 TEST_F(Custom, DriverTipoK) {

@@ -90,10 +90,33 @@ TEST_F(Driver, UnTestoCheNessunDoublePuoContenereDaFuoriCampo) {
     EXPECT_EQ(Temperatura("-" + enorme), FuoriCampo);
 }
 
+TEST_F(Driver, UnEsponenteDiTroppeCifreDaFuoriCampo) {
+    // Read as an overflow, not as 0 °C or 0 mV.
+    Seleziona(TcT);
+    const std::string enorme = "1e" + std::string(25, '9');
+    EXPECT_EQ(Segnale(enorme), FuoriCampo);
+    EXPECT_EQ(Temperatura(enorme), FuoriCampo);
+}
+
 TEST_F(Driver, UnTestoNonNumericoSiConverteComeZero) {
     Seleziona(TcT);
     EXPECT_EQ(Segnale("Errore"), 0.0);
     EXPECT_EQ(Temperatura("Errore"), 0.0);
+}
+
+// NTC without parameters in the settings file.
+class DriverSenzaParametri : public ConIni {};
+
+TEST_F(DriverSenzaParametri, NtcSenzaParametriDaFuoriCampo) {
+    Seleziona(Ntc);
+    for (int unita : {0, 1}) {
+        SCOPED_TRACE(unita);
+        Calcolatore.UnitaGradi = unita;
+        finestra.display = "25";
+        EXPECT_EQ(CalcolaSegnale(), FuoriCampo);
+        finestra.display = "10000";
+        EXPECT_EQ(CalcolaTemperatura(), FuoriCampo);
+    }
 }
 
 } // namespace

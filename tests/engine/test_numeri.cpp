@@ -39,6 +39,17 @@ TEST_F(Numeri, LeggiNumeroDiUnTestoTroppoGrandeDaInfinito) {
     EXPECT_EQ(LeggiNumero("0." + std::string(400, '0') + "1"), 0.0);
 }
 
+TEST_F(Numeri, UnEsponenteDiTroppeCifreNonSiLeggeComeZero) {
+    // The exponent itself is larger than any integer: still an overflow, or
+    // a value too small for a double, never a wrapped count.
+    const std::string cifre(25, '9');
+    EXPECT_EQ(LeggiNumero("1e" + cifre), INFINITY);
+    EXPECT_EQ(LeggiNumero("-12.5E+" + cifre), -INFINITY);
+    EXPECT_EQ(LeggiNumero("1e-" + cifre), 0.0);
+    EXPECT_EQ(LeggiNumero("0e" + cifre), 0.0);
+    EXPECT_EQ(LeggiNumero("0.000e" + cifre), 0.0);
+}
+
 TEST_F(Numeri, LeggiNumeroIgnoraIlSeparatoreDellUtente) {
     ImpostaSeparatori(",", ".");
     EXPECT_EQ(LeggiNumero("1,5"), 1);
