@@ -270,6 +270,8 @@ Velistra::Esito Velistra::TastoStandard() {
 Velistra::Esito Velistra::TastoCST() {
     if (!UsaCST(CodiceSensore(-1))) {
         AggiungiRiga(QStringLiteral("Standard: ") + NomiStandard[2]);
+        // A refusal that ends the custom state must not leave "CST" lit.
+        if (Calcolatore.ModoCST) MostraImmagine(Img_Standard, 18 + Calcolatore.Standard);
         Calcolatore.ModoCST = false;
         return Esito::Completo;
     }

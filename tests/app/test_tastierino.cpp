@@ -1,6 +1,8 @@
 // The keypad: number entry, conversions, unit, standard and custom set, and
 // the failure path of numbers no double can hold.
 
+#include <QWindow>
+
 #include "aiuto.h"
 #include "engine/catalogo.h"
 #include "engine/stato.h"
@@ -105,15 +107,14 @@ class TestTastierino : public QObject {
         QCOMPARE(banco.Storico(), prima);
     }
 
-    // Thermocouple K, ITS-90, °C: 4 mV is 97.675 °C (IEC 60584-1).
+    // Thermocouple K, ITS-90, °C: 4 mV is 97.6748 °C (IEC 60584-1), shown to
+    // three places.
     void termocoppiaVersoGradi() {
         Banco banco;
         banco.ClicNumero(QStringLiteral("4"));
         banco.ClicTasto(VersoGradi);
-        const QRegularExpression riga(QStringLiteral("^4\\.0 \\[mV\\] = (97\\.67[45]) \\[°C\\]$"));
-        const auto trovato = riga.match(banco.UltimaRiga());
-        QVERIFY2(trovato.hasMatch(), qPrintable(banco.UltimaRiga()));
-        QCOMPARE(banco.Display(), trovato.captured(1));
+        QCOMPARE(banco.UltimaRiga(), QStringLiteral("4.0 [mV] = 97.675 [°C]"));
+        QCOMPARE(banco.Display(), QStringLiteral("97.675"));
     }
 
     // 100 °C on type K is 4.096230 mV (IEC 60584-1).
@@ -269,29 +270,41 @@ class TestTastierino : public QObject {
     }
 
     // A display text no double can hold takes the failure path of the press.
+    // What the branch did before the failing read stays done: the conversion
+    // keys have already asked for a new number, so a point then starts one,
+    // while after "+/-" it is appended to "Errore".
     void numeroTroppoGrande_data() {
         QTest::addColumn<int>("tasto");
         QTest::addColumn<QString>("coda");
-        QTest::newRow("cambio segno") << int(Segno) << "= Errore";
-        QTest::newRow("segnale in gradi") << int(VersoGradi) << ".0 [mV] = Errore";
-        QTest::newRow("gradi in segnale") << int(VersoSegnale) << ".0 [mV]= Errore";
-        QTest::newRow("gradi e kelvin") << int(GradiKelvin) << ".0= Errore";
+        QTest::addColumn<QString>("puntoDopo");
+        QTest::newRow("cambio segno") << int(Segno) << "= Errore"
+                                      << "Errore.";
+        QTest::newRow("segnale in gradi") << int(VersoGradi) << ".0 [mV] = Errore"
+                                          << ".";
+        QTest::newRow("gradi in segnale") << int(VersoSegnale) << ".0 [mV]= Errore"
+                                          << ".";
+        QTest::newRow("gradi e kelvin") << int(GradiKelvin) << ".0= Errore"
+                                        << ".";
     }
     void numeroTroppoGrande() {
         QFETCH(int, tasto);
         QFETCH(QString, coda);
-        Banco banco;
+        QFETCH(QString, puntoDopo);
         const QString cifre = QStringLiteral("1") + QString(399, QLatin1Char('0'));
-        banco.Scrivi(cifre);
-        QCOMPARE(banco.Display(), cifre);
-        const QStringList prima = banco.Storico();
-        banco.ClicTasto(tasto);
-        QCOMPARE(banco.Storico().mid(prima.size()), QStringList{cifre + coda});
-        QCOMPARE(banco.Display(), QStringLiteral("Errore"));
-        QCOMPARE(Calcolatore.UnitaGradi, 0);
-        QCOMPARE(Calcolatore.Standard, 1);
-        banco.ClicTasto(5);
-        QCOMPARE(banco.Display(), QStringLiteral("5"));
+        for (const auto& [dopo, display] :
+             {std::pair{5, QStringLiteral("5")}, std::pair{int(Punto), puntoDopo}}) {
+            Banco banco;
+            banco.Scrivi(cifre);
+            QCOMPARE(banco.Display(), cifre);
+            const QStringList prima = banco.Storico();
+            banco.ClicTasto(tasto);
+            QCOMPARE(banco.Storico().mid(prima.size()), QStringList{cifre + coda});
+            QCOMPARE(banco.Display(), QStringLiteral("Errore"));
+            QCOMPARE(Calcolatore.UnitaGradi, 0);
+            QCOMPARE(Calcolatore.Standard, 1);
+            banco.ClicTasto(dopo);
+            QCOMPARE(banco.Display(), display);
+        }
     }
 
     // 1E308 °C is a double, its value in °F is not.
@@ -392,15 +405,157 @@ class TestTastierino : public QObject {
     }
 
     // The custom switch survives a change of sensor; "CST" then refuses the
-    // sensor without a set and switches it off.
+    // sensor without a set, switches it off and lights the standard in force
+    // instead of "CST". Under IPTS-68 only a call (the keyboard's F7) reaches
+    // the key.
+    void insiemePersonaleDiUnAltroSensore_data() {
+        QTest::addColumn<bool>("ipts68");
+        QTest::addColumn<int>("immagine");
+        QTest::newRow("ITS 90") << false << 19;
+        QTest::newRow("IPTS 68") << true << 18;
+    }
     void insiemePersonaleDiUnAltroSensore() {
+        QFETCH(bool, ipts68);
+        QFETCH(int, immagine);
         Banco banco(IniCstK);
-        banco.ClicTasto(Cst);
+        if (ipts68) banco.ClicTasto(Std);
+        banco->Velistra_Lab_Num_Click(Cst);
+        QCOMPARE(banco.Immagine("Img_Standard"), 24);
         banco.ClicSensore(velistra::TcJ);
         QVERIFY(Calcolatore.ModoCST);
-        banco.ClicTasto(Cst);
-        QCOMPARE(banco.UltimaRiga(), QStringLiteral("Standard: ITS 90 (CST non definito)"));
+        const qsizetype righe = banco.Storico().size();
+        banco->Velistra_Lab_Num_Click(Cst);
+        QCOMPARE(banco.Storico().mid(righe),
+                 QStringList{QStringLiteral("Standard: ITS 90 (CST non definito)")});
         QVERIFY(!Calcolatore.ModoCST);
+        QCOMPARE(Calcolatore.Standard, ipts68 ? 0 : 1);
+        QCOMPARE(banco.Immagine("Img_Standard"), immagine);
+    }
+
+    // Under IPTS-68 the "CST" key is disabled: a click does nothing, a call
+    // toggles the custom switch all the same; "STD" then goes to ITS-90 with
+    // the custom sets off.
+    void insiemePersonaleSottoIpts68() {
+        Banco banco(IniCstK);
+        banco.ClicTasto(Std);
+        qsizetype righe = banco.Storico().size();
+        banco.ClicTasto(Cst);
+        QCOMPARE(banco.Storico().size(), righe);
+        QVERIFY(!Calcolatore.ModoCST);
+
+        banco->Velistra_Lab_Num_Click(Cst);
+        QCOMPARE(banco.Storico().mid(righe),
+                 (QStringList{"Standard: Personalizzato (CST)", "Termocoppia: Mia K"}));
+        QVERIFY(Calcolatore.ModoCST);
+        QCOMPARE(Calcolatore.Standard, 0);
+        QCOMPARE(banco.Immagine("Img_Standard"), 24);
+
+        righe = banco.Storico().size();
+        banco.ClicTasto(Std);
+        QCOMPARE(banco.Storico().mid(righe), QStringList{QStringLiteral("Standard: ITS 90")});
+        QVERIFY(!Calcolatore.ModoCST);
+        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(banco.Immagine("Img_Standard"), 19);
+        QVERIFY(banco.Tasto(Cst)->isEnabled());
+    }
+
+    // A special-sensor mode hides "STD" and "CST"; pressed by their index
+    // they act as the visible keys do.
+    void tastiNascosti() {
+        Banco banco(IniCstK);
+        banco.Tasto(Std)->hide();
+        banco.Tasto(Cst)->hide();
+        banco->Velistra_Lab_Num_Click(Std);
+        QCOMPARE(banco.UltimaRiga(), QStringLiteral("Standard: IPTS 68"));
+        QCOMPARE(Calcolatore.Standard, 0);
+        banco->Velistra_Lab_Num_Click(Std);
+        QCOMPARE(Calcolatore.Standard, 1);
+        banco->Velistra_Lab_Num_Click(Cst);
+        QVERIFY(Calcolatore.ModoCST);
+        QCOMPARE(banco.Immagine("Img_Standard"), 24);
+    }
+
+    // L has no ITS-90 function: its temperature passes the range check, the
+    // driver has no result, and no range is quoted.
+    void nessunRisultatoDalConvertitore() {
+        Banco banco;
+        banco->Velistra_Lab_TC_Click(velistra::TcL);
+        banco.ClicNumero(QStringLiteral("100"));
+        const qsizetype righe = banco.Storico().size();
+        banco.ClicTasto(VersoSegnale);
+        QCOMPARE(banco.Storico().mid(righe), QStringList{QStringLiteral("100.0 [°C] = Errore")});
+        QCOMPARE(banco.Display(), QStringLiteral("Errore"));
+        banco.ClicTasto(Punto);
+        QCOMPARE(banco.Display(), QStringLiteral("."));
+    }
+
+    // In tolerance mode keys 15 to 20 leave the unit, the standard and the
+    // custom set alone and convert nothing; the key without action ends the
+    // press before the display is tidied.
+    void tastiInTolleranza() {
+        Banco banco(IniCstK);
+        Calcolatore.ModoTolleranza = true;
+        // The class table of "LIM" comes in message boxes.
+        QTimer chiudi;
+        connect(&chiudi, &QTimer::timeout, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+        chiudi.start(10);
+        const qsizetype righe = banco.Storico().size();
+
+        banco.ClicNumero(QStringLiteral("25"));
+        for (int tasto : {int(Unita), int(Std), int(Cst)})
+            banco.ClicTasto(tasto);
+        QCOMPARE(Calcolatore.UnitaGradi, 0);
+        QCOMPARE(Calcolatore.Standard, 1);
+        QVERIFY(!Calcolatore.ModoCST);
+        QCOMPARE(banco.Immagine("Img_Gradi"), 20);
+        QCOMPARE(banco.Immagine("Img_Standard"), 19);
+        QCOMPARE(banco.Display(), QStringLiteral("25"));
+
+        // A comma in the display is turned into a point only by the tidying
+        // that every other press ends with.
+        banco.Controllo<QLabel>(QStringLiteral("Display"))->setText(QStringLiteral("2,5"));
+        const qsizetype primaDelTasto = banco.Storico().size();
+        banco.ClicTasto(Cst);
+        QCOMPARE(banco.Display(), QStringLiteral("2,5"));
+        QCOMPARE(banco.Storico().size(), primaDelTasto);
+        banco.ClicTasto(C);
+
+        // The stored temperature keeps its completed text; the next digit
+        // starts a new number.
+        banco.ClicNumero(QStringLiteral("25"));
+        banco.ClicTasto(VersoGradi);
+        QCOMPARE(banco.Display(), QStringLiteral("25.0"));
+        banco.ClicNumero(QStringLiteral(".5"));
+        QCOMPARE(banco.Display(), QStringLiteral(".5"));
+        banco.ClicTasto(VersoSegnale);
+        QCOMPARE(banco.Display(), QStringLiteral("0.5"));
+        banco.ClicNumero(QStringLiteral("7"));
+        banco.ClicTasto(GradiKelvin);
+        QVERIFY(banco.Display() != QStringLiteral("7.0"));
+        banco.ClicNumero(QStringLiteral("3"));
+        QCOMPARE(banco.Display(), QStringLiteral("3"));
+
+        chiudi.stop();
+        Calcolatore.ModoTolleranza = false;
+        for (const QString& riga : banco.Storico().mid(righe)) {
+            QVERIFY2(!riga.contains(QStringLiteral(" = ")) &&
+                         !riga.contains(QStringLiteral("]= ")) &&
+                         !riga.startsWith(QStringLiteral("Standard: ")) &&
+                         !riga.startsWith(QStringLiteral("Temperatura predefinita: ")),
+                     qPrintable(riga));
+        }
+    }
+
+    // Two quick clicks on a digit type it twice.
+    void doppioClic() {
+        Banco banco;
+        QWindow* finestra = banco->windowHandle();
+        const QPoint centro =
+            banco.Tasto(1)->mapTo(banco.Finestra(), banco.Tasto(1)->rect().center());
+        QTest::mouseDClick(finestra, Qt::LeftButton, {}, centro);
+        QTRY_COMPARE(banco.Display(), QStringLiteral("11"));
     }
 };
 
