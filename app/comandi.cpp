@@ -93,7 +93,7 @@ void Velistra::CreaMenu() {
             const auto gestore = c.gestore;
             connect(azione, &QAction::triggered, this, [this, azione, gestore] {
                 if (gestore) {
-                    (this->*gestore)();
+                    EseguiInOrdine([this, gestore] { (this->*gestore)(); });
                 } else if (azione->isCheckable()) {
                     // A command not available yet keeps its tick as it was.
                     azione->setChecked(!azione->isChecked());

@@ -14,6 +14,8 @@
 #include <span>
 #include <vector>
 
+#include "app/faccia.h"
+
 namespace velistra {
 namespace {
 
@@ -81,8 +83,7 @@ constexpr StileTasto StileDi(Gruppo gruppo) {
     return {};
 }
 
-// The labels that lie over the key frames (left, top, width, height in twips). The special
-// sensor keys Ni100, NTC and KTY lie on the PT100 and PT1000 cells and need no frame of their own.
+// A key label that lies over a frame (left, top, width, height in twips).
 struct Tasto {
     int sinistra;
     int alto;
@@ -91,49 +92,25 @@ struct Tasto {
     Gruppo gruppo;
 };
 
-constexpr std::array<Tasto, 38> kTasti = {{
-    // Sensor keys B E J K L N / M P R S T U / W W3 W5 PT100 PT1000.
-    {215, 2220, 510, 255, Gruppo::Sensore},
-    {830, 2220, 510, 255, Gruppo::Sensore},
-    {1440, 2220, 510, 255, Gruppo::Sensore},
-    {2050, 2220, 510, 255, Gruppo::Sensore},
-    {2670, 2220, 510, 255, Gruppo::Sensore},
-    {3290, 2220, 510, 255, Gruppo::Sensore},
-    {215, 2610, 510, 255, Gruppo::Sensore},
-    {830, 2610, 510, 255, Gruppo::Sensore},
-    {1440, 2610, 510, 255, Gruppo::Sensore},
-    {2055, 2610, 510, 255, Gruppo::Sensore},
-    {2670, 2610, 510, 255, Gruppo::Sensore},
-    {3290, 2610, 510, 255, Gruppo::Sensore},
-    {215, 3000, 510, 255, Gruppo::Sensore},
-    {830, 3000, 510, 255, Gruppo::Sensore},
-    {1440, 3000, 510, 255, Gruppo::Sensore},
-    {2050, 3000, 810, 255, Gruppo::Sensore},
-    {2970, 3000, 810, 255, Gruppo::Sensore},
-    // Keypad: digits, decimal sign and sign change.
-    {215, 5150, 510, 300, Gruppo::Cifra},
-    {215, 4630, 510, 300, Gruppo::Cifra},
-    {830, 4630, 510, 300, Gruppo::Cifra},
-    {1440, 4630, 510, 300, Gruppo::Cifra},
-    {215, 4100, 510, 300, Gruppo::Cifra},
-    {830, 4100, 510, 300, Gruppo::Cifra},
-    {1440, 4100, 510, 300, Gruppo::Cifra},
-    {215, 3560, 510, 300, Gruppo::Cifra},
-    {830, 3560, 510, 300, Gruppo::Cifra},
-    {1440, 3560, 510, 300, Gruppo::Cifra},
-    {830, 5150, 510, 300, Gruppo::Cifra},
-    {1440, 5150, 510, 300, Gruppo::Cifra},
-    // Keypad: Back, C, Clear, unit, conversions, standard, custom set.
-    {2050, 3570, 510, 255, Gruppo::Funzione},
-    {2670, 3570, 510, 255, Gruppo::Funzione},
-    {3290, 3570, 510, 255, Gruppo::Funzione},
-    {2040, 4120, 530, 255, Gruppo::Funzione},
-    {2670, 4120, 1100, 255, Gruppo::Funzione},
-    {2040, 4640, 530, 255, Gruppo::Funzione},
-    {2670, 4640, 1095, 255, Gruppo::Funzione},
-    {2040, 5160, 530, 300, Gruppo::Funzione},
-    {2670, 5160, 1095, 255, Gruppo::Funzione},
-}};
+// The frames lie under the key labels of the face: the sensor keys up to PT1000 (Ni100, NTC and
+// KTY lie on the PT100 and PT1000 cells and need no frame of their own) and the whole keypad.
+constexpr int kTastiSensori = Pt1000 + 1;
+constexpr Gruppo GruppoDi(GruppoTasti gruppo) {
+    return gruppo == GruppoTasti::Numeri ? Gruppo::Cifra : Gruppo::Funzione;
+}
+constexpr auto kTasti = [] {
+    std::array<Tasto, kTastiSensori + NumeroTastiTastierino> tasti{};
+    for (int i = 0; i < kTastiSensori; ++i) {
+        const RettangoloTwip& r = PosizioniSensori[i];
+        tasti[i] = {r.sinistra, r.alto, r.larghezza, r.altezza, Gruppo::Sensore};
+    }
+    for (int i = 0; i < NumeroTastiTastierino; ++i) {
+        const RettangoloTwip& r = Tastierino[i].posizione;
+        tasti[kTastiSensori + i] = {r.sinistra, r.alto, r.larghezza, r.altezza,
+                                    GruppoDi(Tastierino[i].gruppo)};
+    }
+    return tasti;
+}();
 
 // Labels whose tops differ by less than this belong to one row of frames.
 constexpr int kStessaRiga = 60;

@@ -33,6 +33,12 @@ QFont Arial(double punti) {
     return carattere;
 }
 
+// A click that waited for an earlier press acts only if its key is still
+// on offer: that press may have disabled or hidden it.
+bool TastoDisponibile(const QWidget* tasto) {
+    return tasto->isEnabled() && !tasto->isHidden();
+}
+
 // Text colour of a label while enabled; a disabled key keeps its etched look.
 void ImpostaColoreTesto(QWidget* controllo, const QColor& colore) {
     QPalette tavolozza = controllo->palette();
@@ -62,8 +68,9 @@ Faccia::Faccia(QWidget* parent) : QWidget(parent), immagine(DisegnaFaccia()) {
 
 void Faccia::paintEvent(QPaintEvent*) {
     QPainter pittore(this);
+    // The background is the system's button-shadow colour.
     pittore.fillRect(rect(), palette().color(QPalette::Dark));
-    pittore.drawPixmap(0, 0, immagine);
+    pittore.drawPixmap(AreaImmagineFaccia, immagine, AreaImmagineFaccia);
     // The etched rule under the sensor plate: a grey line over a white one.
     pittore.setPen(QColor(192, 192, 192));
     pittore.drawLine(Pixel(350), Pixel(990), Pixel(3600), Pixel(990));
@@ -92,7 +99,8 @@ void Velistra::CreaControlli() {
     Display->setFont(Arial(9.75));
     Display->setGeometry(PosizioneDisplay.InPixel());
     ImpostaColoreTesto(Display, QColor(64, 0, 0));
-    connect(Display, &Etichetta::cliccata, this, [this] { Velistra_Display_Click(); });
+    connect(Display, &Etichetta::cliccata, this,
+            [this] { EseguiInOrdine([this] { Velistra_Display_Click(); }); });
 
     CreaTastiSensori();
     CreaTastierino();
@@ -122,19 +130,20 @@ void Velistra::CreaControlli() {
 }
 
 void Velistra::CreaIndicatori() {
-    const auto crea = [this](const char* nome, const RettangoloTwip& posizione) {
+    // Each shows its texts unlit until start-up lights them.
+    const auto crea = [this](const char* nome, const RettangoloTwip& posizione, Indicatore spento) {
         auto* indicatore = new QLabel(faccia);
         indicatore->setObjectName(QLatin1String(nome));
         indicatore->setGeometry(posizione.InPixel());
         indicatore->setScaledContents(false);
+        indicatore->setPixmap(ImmagineSpenta(spento));
+        indicatore->setProperty("immagine", 0);
         return indicatore;
     };
-    Img_TC = crea("Img_TC", PosizionePiastra);
-    Img_Standard = crea("Img_Standard", PosizioneStandard);
-    Img_Gradi = crea("Img_Gradi", PosizioneGradi);
-    Img_mV = crea("Img_mV", PosizioneSegnale);
-    // IPTS 68 and ITS 90 both unlit until start-up chooses the standard.
-    MostraImmagine(Img_Standard, 27);
+    Img_TC = crea("Img_TC", PosizionePiastra, Indicatore::Sensori);
+    Img_Standard = crea("Img_Standard", PosizioneStandard, Indicatore::Standard);
+    Img_Gradi = crea("Img_Gradi", PosizioneGradi, Indicatore::Gradi);
+    Img_mV = crea("Img_mV", PosizioneSegnale, Indicatore::Segnale);
 }
 
 void Velistra::MostraImmagine(QLabel* indicatore, int numero) {
@@ -148,7 +157,11 @@ void Velistra::CreaTastiSensori() {
         Lab_TC[i] =
             CreaTasto(faccia, QStringLiteral("Lab_TC_%1").arg(i), Testo(Catalogo[i].didascalia),
                       Testo(Catalogo[i].suggerimento), PosizioniSensori[i].InPixel());
-        connect(Lab_TC[i], &Etichetta::cliccata, this, [this, i] { Velistra_Lab_TC_Click(i); });
+        connect(Lab_TC[i], &Etichetta::cliccata, this, [this, i] {
+            EseguiInOrdine([this, i] {
+                if (TastoDisponibile(Lab_TC[i])) Velistra_Lab_TC_Click(i);
+            });
+        });
     }
 }
 
@@ -157,7 +170,11 @@ void Velistra::CreaTastierino() {
         const DescrizioneTasto& tasto = Tastierino[i];
         Lab_Num[i] = CreaTasto(faccia, QStringLiteral("Lab_Num_%1").arg(i), Testo(tasto.didascalia),
                                Testo(tasto.suggerimento), tasto.posizione.InPixel());
-        connect(Lab_Num[i], &Etichetta::cliccata, this, [this, i] { Velistra_Lab_Num_Click(i); });
+        connect(Lab_Num[i], &Etichetta::cliccata, this, [this, i] {
+            EseguiInOrdine([this, i] {
+                if (TastoDisponibile(Lab_Num[i])) Velistra_Lab_Num_Click(i);
+            });
+        });
     }
 }
 

@@ -27,6 +27,8 @@ struct RettangoloTwip {
 
 inline constexpr int LarghezzaFaccia = 536;
 inline constexpr int AltezzaFaccia = 384;
+// The face picture leaves the last column and row to the window's background.
+inline constexpr QRect AreaImmagineFaccia{0, 0, LarghezzaFaccia - 1, AltezzaFaccia - 1};
 
 // Colour groups of the key captions.
 enum class GruppoTasti { Sensori, Numeri, Funzioni };

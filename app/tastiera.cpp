@@ -85,8 +85,13 @@ char16_t Carattere(const QKeyEvent& tasto) {
 bool Velistra::eventFilter(QObject* oggetto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
         const auto* tasto = static_cast<QKeyEvent*>(evento);
-        Velistra_Form_KeyDown(tasto->key(), MascheraMaiuscole(tasto->modifiers()));
-        if (const char16_t c = Carattere(*tasto)) Velistra_Form_KeyPress(c);
+        const int codice = tasto->key();
+        const int maiuscole = MascheraMaiuscole(tasto->modifiers());
+        const char16_t carattere = Carattere(*tasto);
+        EseguiInOrdine([this, codice, maiuscole, carattere] {
+            Velistra_Form_KeyDown(codice, maiuscole);
+            if (carattere) Velistra_Form_KeyPress(carattere);
+        });
     }
     return QMainWindow::eventFilter(oggetto, evento);
 }
@@ -108,7 +113,9 @@ void Velistra::Velistra_Form_KeyPress(char16_t carattere) {
                               : Azione(QStringLiteral("MenuNTC"))->isChecked()
                                   ? Modalita::Termistori
                                   : Modalita::Normale;
-    const auto lettera = static_cast<char16_t>(QChar::toUpper(char32_t{carattere}));
+    // Only the Latin letters fold: "ſ" is no "s".
+    const char16_t lettera =
+        carattere >= u'a' && carattere <= u'z' ? char16_t(carattere - u'a' + u'A') : carattere;
     for (const LetteraSensore& l : LettereSensori) {
         if (l.lettera != lettera || l.modalita != modalita) continue;
         if (l.soloIpts68 && Calcolatore.Standard != 0) continue;

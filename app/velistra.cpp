@@ -97,6 +97,21 @@ void Velistra::Velistra_Form_Load() {
     CaricamentoInCorso = false;
 }
 
+void Velistra::EseguiInOrdine(std::function<void()> pressione) {
+    if (pressioneInCorso) {
+        pressioniInAttesa.push_back(std::move(pressione));
+        return;
+    }
+    pressioneInCorso = true;
+    pressione();
+    while (!pressioniInAttesa.empty()) {
+        const std::function<void()> successiva = std::move(pressioniInAttesa.front());
+        pressioniInAttesa.pop_front();
+        successiva();
+    }
+    pressioneInCorso = false;
+}
+
 void Velistra::showEvent(QShowEvent* evento) {
     QMainWindow::showEvent(evento);
     if (centrata) return;

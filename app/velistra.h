@@ -14,6 +14,8 @@
 #include <QString>
 
 #include <array>
+#include <deque>
+#include <functional>
 
 #include "engine/catalogo.h"
 #include "engine/finestra.h"
@@ -73,6 +75,11 @@ class Velistra : public QMainWindow, public Finestra {
 
     // Start-up.
     void Velistra_Form_Load();
+
+    // Runs what the user's key, click or command does. The presses let waiting
+    // events run; a key or click that arrives meanwhile waits until the press
+    // has finished, so that presses act in the order the user gave them.
+    void EseguiInOrdine(std::function<void()> pressione);
 
     // Face and controls (faccia.cpp).
     void CreaControlli();
@@ -143,6 +150,8 @@ class Velistra : public QMainWindow, public Finestra {
     std::array<QString, 4> NomiStandard;
     bool CaricamentoInCorso = false;
     bool centrata = false;
+    bool pressioneInCorso = false;
+    std::deque<std::function<void()>> pressioniInAttesa;
 };
 
 } // namespace velistra

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "aiuto.h"
 #include "engine/catalogo.h"
@@ -23,6 +24,60 @@ class TestAvvio : public QObject {
         QVERIFY(banco->windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(banco->minimumSize(), banco->maximumSize());
         QVERIFY(!banco->windowIcon().isNull());
+    }
+
+    // The face picture is 535 x 383; its last column and row show the
+    // system's button-shadow colour.
+    void sfondoDellaFaccia() {
+        Banco banco;
+        QWidget* faccia = banco.Controllo(QStringLiteral("Faccia"));
+        const QColor ombra(10, 200, 30);
+        QPalette tavolozza = faccia->palette();
+        tavolozza.setColor(QPalette::Dark, ombra);
+        faccia->setPalette(tavolozza);
+        const QImage immagine = faccia->grab().toImage();
+        QCOMPARE(immagine.size(), QSize(536, 384));
+        for (const QPoint& punto :
+             {QPoint(535, 0), QPoint(535, 200), QPoint(0, 383), QPoint(400, 383), QPoint(535, 383)})
+            QCOMPARE(immagine.pixelColor(punto), ombra);
+        for (const QPoint& punto : {QPoint(534, 200), QPoint(400, 382), QPoint(0, 0)})
+            QVERIFY(immagine.pixelColor(punto) != ombra);
+    }
+
+    void displayEStorico() {
+        Banco banco;
+        auto* display = banco.Controllo<QLabel>(QStringLiteral("Display"));
+        QCOMPARE(display->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(display->font().pointSizeF(), 9.75);
+        QCOMPARE(display->palette().color(QPalette::Active, QPalette::WindowText),
+                 QColor(64, 0, 0));
+        QVERIFY(display->alignment() & Qt::AlignRight);
+        QVERIFY(!display->autoFillBackground());
+
+        QListWidget* lista = banco.Lista();
+        QCOMPARE(lista->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(lista->font().pointSizeF(), 8.25);
+        QCOMPARE(lista->palette().color(QPalette::Text), QColor(0, 0, 64));
+        QCOMPARE(lista->selectionMode(), QAbstractItemView::ExtendedSelection);
+
+        // The focus sink lies beneath the list, never seen, after it in the
+        // tab order.
+        QWidget* fuoco = banco.Controllo(QStringLiteral("txt_Focus"));
+        QCOMPARE(fuoco->palette().color(QPalette::Window), QColor(255, 192, 128));
+        QWidget* sopra = fuoco->parentWidget()->childAt(fuoco->geometry().center());
+        QVERIFY(sopra == lista || lista->isAncestorOf(sopra));
+        QWidget* dopo = lista;
+        do
+            dopo = dopo->nextInFocusChain();
+        while (dopo->focusPolicy() == Qt::NoFocus);
+        QCOMPARE(dopo, fuoco);
+    }
+
+    void centrataNelloSchermo() {
+        Banco banco;
+        const QRect schermo = banco->screen()->availableGeometry();
+        QVERIFY(qAbs(banco->frameGeometry().center().x() - schermo.center().x()) <= 1);
+        QVERIFY(qAbs(banco->frameGeometry().center().y() - schermo.center().y()) <= 1);
     }
 
     void posizioniControlli_data() {

@@ -140,6 +140,18 @@ class TestTastiera : public QObject {
         QCOMPARE(Calcolatore.IndiceSensore, sensore);
     }
 
+    // A letter of another alphabet whose capital is a sensor letter ("ſ",
+    // long s, capital "S") selects nothing.
+    void soloLettereLatine() {
+        Banco banco;
+        QWidget* fuoco = QApplication::focusWidget();
+        QTest::sendKeyEvent(QTest::Click, fuoco, Qt::Key_unknown, QStringLiteral("\u017F"),
+                            Qt::NoModifier);
+        QCOMPARE(Calcolatore.IndiceSensore, int(velistra::TcK));
+        QTest::sendKeyEvent(QTest::Click, fuoco, Qt::Key_S, QStringLiteral("s"), Qt::NoModifier);
+        QCOMPARE(Calcolatore.IndiceSensore, int(velistra::TcS));
+    }
+
     void lettereSottoIpts68() {
         Banco banco;
         banco.Premi(Qt::Key_F5);
@@ -211,6 +223,68 @@ class TestTastiera : public QObject {
         QTest::keyClick(lista, Qt::Key_F6);
         QCOMPARE(banco.Storico().size(), righe + 1);
         QCOMPARE(Calcolatore.UnitaGradi, 1);
+    }
+
+    // Keys and clicks already waiting when a press starts act after it, in
+    // the order the user gave them, although the press lets waiting events run.
+    void pressioniInAttesaInOrdine() {
+        Banco banco;
+        QWidget* fuoco = QApplication::focusWidget();
+        QVERIFY(fuoco);
+        const auto tasto = [fuoco](Qt::Key codice, const QString& testo) {
+            QCoreApplication::postEvent(
+                fuoco, new QKeyEvent(QEvent::KeyPress, codice, Qt::NoModifier, testo));
+        };
+        const auto clic = [&banco](int indice) {
+            QLabel* etichetta = banco.Tasto(indice);
+            const QPointF centro = QRectF(etichetta->rect()).center();
+            const QPointF globale = etichetta->mapToGlobal(centro);
+            for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(
+                    etichetta, new QMouseEvent(tipo, centro, globale, Qt::LeftButton,
+                                               tipo == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                : Qt::NoButton,
+                                               Qt::NoModifier));
+        };
+        tasto(Qt::Key_1, QStringLiteral("1"));
+        tasto(Qt::Key_2, QStringLiteral("2"));
+        clic(3);
+        tasto(Qt::Key_Period, QStringLiteral("."));
+        clic(5);
+        QCoreApplication::processEvents();
+        QCOMPARE(banco.Display(), QStringLiteral("123.5"));
+
+        // A sensor chosen while a conversion waits: the conversion comes first.
+        const QStringList prima = banco.Storico();
+        QCoreApplication::postEvent(fuoco,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier));
+        tasto(Qt::Key_J, QStringLiteral("j"));
+        QCoreApplication::processEvents();
+        QCOMPARE(banco.Storico().size(), prima.size() + 2);
+        QVERIFY2(banco.Storico().at(prima.size()).startsWith(QStringLiteral("123.5 [°C] = ")),
+                 qPrintable(banco.Storico().at(prima.size())));
+        QCOMPARE(banco.UltimaRiga(), QStringLiteral("Termocoppia: J  (Fe/Costantana)"));
+    }
+
+    // A click that waits for an earlier press finds its key as that press
+    // left it: "L", clicked while F5 turns IPTS-68 into ITS-90, selects nothing.
+    void clicInAttesaSuTastoDisabilitato() {
+        Banco banco;
+        banco.Premi(Qt::Key_F5); // IPTS-68: L enabled
+        QLabel* l = banco.Sensore(velistra::TcL);
+        QVERIFY(l->isEnabled());
+        // The click reaches L while the press of F5 lets waiting events run.
+        bool cliccato = false;
+        QTimer::singleShot(0, l, [l, &cliccato] {
+            cliccato = l->isEnabled();
+            QTest::mouseClick(l, Qt::LeftButton);
+        });
+        banco.Premi(Qt::Key_F5);
+        QVERIFY(cliccato);
+        QCOMPARE(Calcolatore.Standard, 1);
+        QVERIFY(!l->isEnabled());
+        QCOMPARE(Calcolatore.IndiceSensore, int(velistra::TcK));
+        QCOMPARE(banco.UltimaRiga(), QStringLiteral("Standard: ITS 90"));
     }
 
     // Neither the list nor the focus sink keeps a menu shortcut for itself.
