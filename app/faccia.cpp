@@ -152,16 +152,21 @@ void Velistra::MostraImmagine(QLabel* indicatore, int numero) {
     indicatore->update();
 }
 
+// A click on a key presses it in its turn, if the key is still on offer then.
+void Velistra::CollegaTasto(Etichetta* tasto, void (Velistra::*gestore)(int), int indice) {
+    connect(tasto, &Etichetta::cliccata, this, [this, tasto, gestore, indice] {
+        EseguiInOrdine([this, tasto, gestore, indice] {
+            if (TastoDisponibile(tasto)) (this->*gestore)(indice);
+        });
+    });
+}
+
 void Velistra::CreaTastiSensori() {
     for (int i = 0; i < NumeroSensori; ++i) {
         Lab_TC[i] =
             CreaTasto(faccia, QStringLiteral("Lab_TC_%1").arg(i), Testo(Catalogo[i].didascalia),
                       Testo(Catalogo[i].suggerimento), PosizioniSensori[i].InPixel());
-        connect(Lab_TC[i], &Etichetta::cliccata, this, [this, i] {
-            EseguiInOrdine([this, i] {
-                if (TastoDisponibile(Lab_TC[i])) Velistra_Lab_TC_Click(i);
-            });
-        });
+        CollegaTasto(Lab_TC[i], &Velistra::Velistra_Lab_TC_Click, i);
     }
 }
 
@@ -170,11 +175,7 @@ void Velistra::CreaTastierino() {
         const DescrizioneTasto& tasto = Tastierino[i];
         Lab_Num[i] = CreaTasto(faccia, QStringLiteral("Lab_Num_%1").arg(i), Testo(tasto.didascalia),
                                Testo(tasto.suggerimento), tasto.posizione.InPixel());
-        connect(Lab_Num[i], &Etichetta::cliccata, this, [this, i] {
-            EseguiInOrdine([this, i] {
-                if (TastoDisponibile(Lab_Num[i])) Velistra_Lab_Num_Click(i);
-            });
-        });
+        CollegaTasto(Lab_Num[i], &Velistra::Velistra_Lab_Num_Click, i);
     }
 }
 

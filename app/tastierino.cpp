@@ -26,14 +26,8 @@ QString Formatta(double valore, const std::string& formato) {
     return QString::fromStdString(FormattaNumero(valore, formato));
 }
 
-QString RifilaSpazi(QString testo) {
-    qsizetype inizio = 0;
-    while (inizio < testo.size() && testo[inizio] == QLatin1Char(' '))
-        ++inizio;
-    qsizetype fine = testo.size();
-    while (fine > inizio && testo[fine - 1] == QLatin1Char(' '))
-        --fine;
-    return testo.mid(inizio, fine - inizio);
+QString RifilaSpazi(const QString& testo) {
+    return QString::fromStdString(std::string(Rifila(testo.toStdString())));
 }
 
 QString UnitaGradiTesto() {
@@ -196,7 +190,7 @@ Velistra::Esito Velistra::TastoConversione(int indice, UnitaPressione& unita) {
     }
 
     const double risultato = versoGradi ? CalcolaTemperatura() : CalcolaSegnale();
-    if (risultato == FuoriCampo || !std::isfinite(risultato)) {
+    if (risultato == FuoriCampo) {
         RigaErrore(unitaIngresso);
         ImpostaSchermo(Errore);
         return Esito::Completo;

@@ -63,8 +63,7 @@ void Velistra::Velistra_Form_Load() {
     // until a special-sensor mode shows them.
     for (const auto& [speciale, cella] :
          {std::pair{Ni100, Pt100}, std::pair{Ntc, Pt100}, std::pair{Kty, Pt1000}}) {
-        Lab_TC[speciale]->move(Lab_TC[speciale]->x(), Lab_TC[cella]->y());
-        Lab_TC[speciale]->move(Lab_TC[cella]->x(), Lab_TC[speciale]->y());
+        Lab_TC[speciale]->move(Lab_TC[cella]->pos());
         Lab_TC[speciale]->hide();
     }
 

@@ -85,6 +85,7 @@ class Velistra : public QMainWindow, public Finestra {
     void CreaControlli();
     void CreaTastiSensori();
     void CreaTastierino();
+    void CollegaTasto(Etichetta* tasto, void (Velistra::*gestore)(int), int indice);
     void CreaIndicatori();
     void ColoraTasti();
     void MostraImmagine(QLabel* indicatore, int numero);

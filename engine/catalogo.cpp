@@ -2,6 +2,7 @@
 
 #include "engine/cst.h"
 #include "engine/finestra.h"
+#include "engine/numeri.h"
 #include "engine/stato.h"
 
 namespace velistra {
@@ -19,13 +20,6 @@ std::string NomeLega() {
 }
 
 namespace {
-
-std::string Rifila(const std::string& testo) {
-    const auto inizio = testo.find_first_not_of(' ');
-    if (inizio == std::string::npos) return {};
-    const auto fine = testo.find_last_not_of(' ');
-    return testo.substr(inizio, fine - inizio + 1);
-}
 
 std::string Prefisso(int i) {
     switch (Catalogo[i].genere) {
@@ -50,7 +44,7 @@ void DescriviSensore() {
     if (nome.empty()) nome = DidascaliaSensore(i);
     const std::string lega = Calcolatore.ModoCST ? std::string() : NomeLega();
 
-    AggiungiStorico(Rifila(Prefisso(i) + nome + lega));
+    AggiungiStorico(std::string(Rifila(Prefisso(i) + nome + lega)));
 }
 
 } // namespace velistra

@@ -2,6 +2,7 @@
 // The twenty sensors of the calculator and the texts that describe them.
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ inline constexpr int NumeroSensori = 20;
 
 // Returned by every conversion that cannot compute; callers compare exactly.
 inline constexpr double FuoriCampo = 99999.0;
+
+// A value that overflowed or went invalid has no result: C++ raises nothing
+// where the computation fails, so every conversion checks its value here.
+inline double Finito(double valore) { return std::isfinite(valore) ? valore : FuoriCampo; }
 
 enum class Genere { Termocoppia, Termoresistenza, Termistore };
 

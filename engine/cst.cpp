@@ -34,13 +34,6 @@ const std::string& Sezione(int indice) {
     return sezioni[indice];
 }
 
-// Removes the blanks at both ends, as the classic Trim does.
-std::string_view SenzaSpazi(std::string_view testo) {
-    const auto inizio = testo.find_first_not_of(' ');
-    if (inizio == std::string_view::npos) return {};
-    return testo.substr(inizio, testo.find_last_not_of(' ') - inizio + 1);
-}
-
 // The file may hold a decimal comma for the custom sets. A number too large
 // for a double leaves the entry as it was.
 void LeggiCoefficiente(const std::string& sezione, const std::string& chiave, double& voce) {
@@ -63,13 +56,6 @@ std::string ChiaveCoefficiente(char lettera, int i) {
     std::string chiave(1, lettera);
     chiave += FormattaNumero(i, "00");
     return chiave;
-}
-
-bool InterruttoreAcceso(std::string_view testo) {
-    std::string maiuscolo(testo);
-    for (char& c : maiuscolo)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return SenzaSpazi(maiuscolo) == "SI";
 }
 
 void CaricaCST() {
@@ -108,7 +94,7 @@ void CaricaCST() {
 
     for (int i = 0; i < NumeroSensori; ++i)
         archivio[i].nome =
-            HaNome(i) ? std::string(SenzaSpazi(LeggiIni(Sezione(i), "Nome", ""))) : std::string();
+            HaNome(i) ? std::string(Rifila(LeggiIni(Sezione(i), "Nome", ""))) : std::string();
 }
 
 const std::string& NomiCST(int indice) {

@@ -71,8 +71,5 @@ CoefficientiCST& ModificaCST(int indice);
 
 // Settings key of coefficient i of a series: its letter and two digits ("A00").
 std::string ChiaveCoefficiente(char lettera, int i);
-// A switch of the settings file is on when its text, in capitals and without
-// blanks at either end, is "SI".
-bool InterruttoreAcceso(std::string_view testo);
 
 } // namespace velistra

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/numeri.h"
 #include "platform/profilo.h"
 
 namespace velistra {
@@ -44,14 +45,16 @@ int ScriviIni(const std::string& sezione, const std::string& chiave, const std::
     return ScriviProfilo(sezione, chiave, valore, File(file)) ? 1 : 0;
 }
 
+bool InterruttoreAcceso(std::string_view testo) {
+    std::string maiuscolo(testo);
+    for (char& c : maiuscolo)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return Rifila(maiuscolo) == "SI";
+}
+
 bool UsaCST(const std::string& codice) {
     if (codice.empty()) return false;
-    std::string scelta = LeggiIni(codice, "CST", "NO", "");
-    for (char& c : scelta)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    const auto inizio = scelta.find_first_not_of(' ');
-    const auto fine = scelta.find_last_not_of(' ');
-    return inizio != std::string::npos && scelta.substr(inizio, fine - inizio + 1) == "SI";
+    return InterruttoreAcceso(LeggiIni(codice, "CST", "NO", ""));
 }
 
 void ImpostaPercorsoIni(const std::string& percorso) {

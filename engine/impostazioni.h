@@ -2,6 +2,7 @@
 // Access to the settings file "Velistra_TC_RTD.ini".
 
 #include <string>
+#include <string_view>
 
 namespace velistra {
 
@@ -12,6 +13,9 @@ std::string LeggiIni(const std::string& sezione, const std::string& chiave,
 // Nonzero when written, 0 when the write failed.
 int ScriviIni(const std::string& sezione, const std::string& chiave, const std::string& valore,
               const std::string& file = "");
+// A switch of the settings file is on when its text, in capitals and without
+// blanks at either end, is "SI".
+bool InterruttoreAcceso(std::string_view testo);
 // Whether the custom set of the sensor with this code may be used.
 bool UsaCST(const std::string& codice);
 

@@ -69,9 +69,6 @@ double Segnale(double t) { return Converti(VersoSegnale, t); }
 // Temperature in °C of the selected sensor for a signal (µV or Ohm).
 double Temperatura(double y) { return Converti(VersoTemperatura, y); }
 
-// A computation that overflowed or went invalid has no result.
-double Finito(double valore) { return std::isfinite(valore) ? valore : FuoriCampo; }
-
 } // namespace
 
 double CalcolaTemperatura() {

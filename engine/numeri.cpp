@@ -273,6 +273,12 @@ double LeggiNumeroLocale(std::string_view testo) {
     return LeggiNumero(numero);
 }
 
+std::string_view Rifila(std::string_view testo) {
+    const auto inizio = testo.find_first_not_of(' ');
+    if (inizio == std::string_view::npos) return {};
+    return testo.substr(inizio, testo.find_last_not_of(' ') - inizio + 1);
+}
+
 std::string Sostituisci(std::string testo, std::string_view da, std::string_view a) {
     if (da.empty()) return testo;
     for (std::size_t pos = testo.find(da); pos != std::string::npos;

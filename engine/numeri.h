@@ -29,6 +29,8 @@ double Arrotonda(double valore, int decimali);
 // Tests for and reads a number written in the user's locale.
 bool ENumericoLocale(std::string_view testo);
 double LeggiNumeroLocale(std::string_view testo);
+// The text without the blanks at either end, as the classic Trim gives it.
+std::string_view Rifila(std::string_view testo);
 // Replaces every occurrence of one text by another.
 std::string Sostituisci(std::string testo, std::string_view da, std::string_view a);
 

@@ -68,11 +68,11 @@ constexpr double SommaTratti(std::span<const TrattoTc> tratti, double t) {
 
 // An EMF that overflowed or came from a non-finite t cannot be shown: FuoriCampo.
 inline double EmfMicroVolt(double e) {
-    return std::isfinite(e) ? e : FuoriCampo;
+    return Finito(e);
 }
 // The same for a set kept for E in mV.
 inline double EmfMilliVolt(double e) {
-    return EmfMicroVolt(e * 1000.0);
+    return Finito(e * 1000.0);
 }
 
 } // namespace velistra

@@ -26,10 +26,6 @@ void LeggiParametro(double& parametro, const char* sezione, const char* chiave) 
     if (std::isfinite(valore)) parametro = valore;
 }
 
-double Finito(double valore) {
-    return std::isfinite(valore) ? valore : FuoriCampo;
-}
-
 // A temperature below absolute zero is no answer, whatever the parameters.
 double Temperatura(double t) {
     return std::isfinite(t) && t >= -ZeroAssoluto ? t : FuoriCampo;

@@ -25,8 +25,7 @@ constexpr CostantiCvd Its90{3.9083e-3, -5.775e-7, -4.183e-12};
 double CallendarVanDusen(double t, double r0, double a, double b, double c) {
     double somma = a * t + b * std::pow(t, 2);
     if (t < 0) somma += c * std::pow(t, 3) * (t - 100);
-    const double r = (somma + 1) * r0;
-    return std::isfinite(r) ? r : FuoriCampo;
+    return Finito((somma + 1) * r0);
 }
 
 // Ni100 after DIN 43760: R = R0 (1 + A t + B t^2 + C t^4 + F t^6), one
@@ -38,8 +37,7 @@ constexpr std::array<double, 7> CoefficientiNi100{0.0,       5.485e-3, 6.65e-6, 
                                                   2.805e-11, 0.0,      -2e-17};
 
 double Nichel(double t) {
-    const double r = (SommaPotenze(CoefficientiNi100, t) + 1) * R0Ni100;
-    return std::isfinite(r) ? r : FuoriCampo;
+    return Finito((SommaPotenze(CoefficientiNi100, t) + 1) * R0Ni100);
 }
 
 } // namespace
