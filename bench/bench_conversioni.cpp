@@ -23,12 +23,16 @@ namespace {
 using namespace velistra;
 
 class FinestraBench : public Finestra {
-public:
+  public:
     std::string display;
     std::string TestoDisplay() const override { return display; }
-    std::string DidascaliaSensore(int i) const override { return std::string(Catalogo[i].didascalia); }
+    std::string DidascaliaSensore(int i) const override {
+        return std::string(Catalogo[i].didascalia);
+    }
     void AggiungiStorico(const std::string&) override {}
-    int MostraMessaggio(const std::string&, int, const std::string&) override { return Risposta::Ok; }
+    int MostraMessaggio(const std::string&, int, const std::string&) override {
+        return Risposta::Ok;
+    }
 };
 
 FinestraBench finestra;
@@ -48,7 +52,8 @@ std::vector<std::string> Temperature(int sensore) {
     VerificaLimiti(0, LimiteGradiC);
     const double min = Calcolatore.LimiteMin, max = Calcolatore.LimiteMax;
     std::vector<std::string> testi;
-    for (int i = 0; i < Punti; ++i) testi.push_back(TestoNumero(min + (max - min) * i / (Punti - 1)));
+    for (int i = 0; i < Punti; ++i)
+        testi.push_back(TestoNumero(min + (max - min) * i / (Punti - 1)));
     return testi;
 }
 

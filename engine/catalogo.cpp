@@ -23,9 +23,12 @@ namespace {
 
 std::string Prefisso(int i) {
     switch (Catalogo[i].genere) {
-    case Genere::Termocoppia: return "Termocoppia: ";
-    case Genere::Termoresistenza: return "Termoresistenza: ";
-    case Genere::Termistore: return "Termistore: ";
+    case Genere::Termocoppia:
+        return "Termocoppia: ";
+    case Genere::Termoresistenza:
+        return "Termoresistenza: ";
+    case Genere::Termistore:
+        return "Termistore: ";
     }
     return {};
 }

@@ -10,11 +10,13 @@ namespace velistra {
 
 // Sensor index: also the index of the sensor key in the main window and of
 // the sensor in the editor's list. -1 means no sensor.
+// clang-format off
 enum TipoSensore : int {
     NessunSensore = -1,
     TcB = 0, TcE, TcJ, TcK, TcL, TcN, TcNi, TcPl2, TcR, TcS, TcT, TcU, TcW, TcW3, TcW5,
     Pt100, Pt1000, Ni100, Ntc, Kty
 };
+// clang-format on
 
 inline constexpr int NumeroSensori = 20;
 
@@ -23,15 +25,17 @@ inline constexpr double FuoriCampo = 99999.0;
 
 // A value that overflowed or went invalid has no result: C++ raises nothing
 // where the computation fails, so every conversion checks its value here.
-inline double Finito(double valore) { return std::isfinite(valore) ? valore : FuoriCampo; }
+inline double Finito(double valore) {
+    return std::isfinite(valore) ? valore : FuoriCampo;
+}
 
 enum class Genere { Termocoppia, Termoresistenza, Termistore };
 
 struct DatiSensore {
-    std::string_view didascalia;  // caption of the sensor key
+    std::string_view didascalia;   // caption of the sensor key
     std::string_view suggerimento; // tooltip of the sensor key
-    std::string_view codice;      // section name in the settings file
-    std::string_view lega;        // alloy text, empty for non-thermocouples
+    std::string_view codice;       // section name in the settings file
+    std::string_view lega;         // alloy text, empty for non-thermocouples
     Genere genere;
 };
 
@@ -58,9 +62,13 @@ inline constexpr std::array<DatiSensore, NumeroSensori> Catalogo{{
     {"KTY", "Termistore KTY", "KTY", "", Genere::Termistore},
 }};
 
-constexpr bool SensoreValido(int indice) { return indice >= 0 && indice < NumeroSensori; }
+constexpr bool SensoreValido(int indice) {
+    return indice >= 0 && indice < NumeroSensori;
+}
 // Every test that tells thermocouples from the other sensors splits at 14/15.
-constexpr bool ETermocoppia(int indice) { return indice >= 0 && indice <= TcW5; }
+constexpr bool ETermocoppia(int indice) {
+    return indice >= 0 && indice <= TcW5;
+}
 
 // Code of the sensor (the selected one for -1); empty outside 0..19.
 std::string CodiceSensore(int indice);

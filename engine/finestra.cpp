@@ -8,10 +8,16 @@ namespace {
 Finestra* registrata = nullptr;
 }
 
-void RegistraFinestra(Finestra* finestra) { registrata = finestra; }
-Finestra* FinestraRegistrata() { return registrata; }
+void RegistraFinestra(Finestra* finestra) {
+    registrata = finestra;
+}
+Finestra* FinestraRegistrata() {
+    return registrata;
+}
 
-std::string TestoDisplay() { return registrata ? registrata->TestoDisplay() : std::string(); }
+std::string TestoDisplay() {
+    return registrata ? registrata->TestoDisplay() : std::string();
+}
 
 std::string DidascaliaSensore(int indice) {
     if (registrata) return registrata->DidascaliaSensore(indice);

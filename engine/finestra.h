@@ -23,7 +23,7 @@ inline constexpr int Annulla = 2;
 } // namespace Risposta
 
 class Finestra {
-public:
+  public:
     virtual ~Finestra() = default;
     // Text of the number display.
     virtual std::string TestoDisplay() const = 0;

@@ -22,30 +22,31 @@ struct RigaSegnale {
 };
 
 constexpr std::array<RigaSegnale, NumeroSensori> TabellaSegnale{{
-    {{0.00227, 13.8135}, Intervallo{0.00227, 13.82027}},     // B
-    {{-9.83503, 76.35751}, Intervallo{-9.83496, 76.37282}},  // E
-    {{-8.09561, 69.536}, Intervallo{-8.09538, 69.55317}},    // J
-    {{-6.45782, 54.8069}, Intervallo{-6.45774, 54.81856}},   // K
-    {{-8.45, 72.36}, std::nullopt},                          // L
-    {{-8.0423, 51.44571}, Intervallo{-4.34514, 51.30454}},   // N
-    {{-1.74, 74.08}, Intervallo{-1.74, 74.1}},               // M
-    {{-2.6, 55.39}, Intervallo{-2.6, 55.4}},                 // P
-    {{-0.22644, 21.10817}, Intervallo{-0.22647, 21.10147}},  // R
-    {{-0.23569, 18.69815}, Intervallo{-0.23556, 18.69251}},  // S
-    {{-6.25759, 20.86919}, Intervallo{-6.25751, 20.87197}},  // T
-    {{-8.68, 20.99}, std::nullopt},                          // U
-    {{-0.01, 38.56}, Intervallo{-0.01, 38.56}},              // W (G)
-    {{-0.1, 39.5}, Intervallo{-0.1, 39.5}},                  // W3 (D)
-    {{-0.14, 37.06}, Intervallo{-0.14, 37.06}},              // W5 (C)
-    {{18.52, 391.0}, Intervallo{18.52, 391.0}},              // PT100
-    {{184.93, 3902.62}, Intervallo{185.2, 3904.81}},         // PT1000
-    {{69.520, 223.153}, Intervallo{52.078, 240.660}},        // Ni100 (DIN 43760)
-    {{0, 900000}, Intervallo{0, 900000}},                    // NTC
-    {{0, 900000}, Intervallo{0, 900000}},                    // KTY
+    {{0.00227, 13.8135}, Intervallo{0.00227, 13.82027}},    // B
+    {{-9.83503, 76.35751}, Intervallo{-9.83496, 76.37282}}, // E
+    {{-8.09561, 69.536}, Intervallo{-8.09538, 69.55317}},   // J
+    {{-6.45782, 54.8069}, Intervallo{-6.45774, 54.81856}},  // K
+    {{-8.45, 72.36}, std::nullopt},                         // L
+    {{-8.0423, 51.44571}, Intervallo{-4.34514, 51.30454}},  // N
+    {{-1.74, 74.08}, Intervallo{-1.74, 74.1}},              // M
+    {{-2.6, 55.39}, Intervallo{-2.6, 55.4}},                // P
+    {{-0.22644, 21.10817}, Intervallo{-0.22647, 21.10147}}, // R
+    {{-0.23569, 18.69815}, Intervallo{-0.23556, 18.69251}}, // S
+    {{-6.25759, 20.86919}, Intervallo{-6.25751, 20.87197}}, // T
+    {{-8.68, 20.99}, std::nullopt},                         // U
+    {{-0.01, 38.56}, Intervallo{-0.01, 38.56}},             // W (G)
+    {{-0.1, 39.5}, Intervallo{-0.1, 39.5}},                 // W3 (D)
+    {{-0.14, 37.06}, Intervallo{-0.14, 37.06}},             // W5 (C)
+    {{18.52, 391.0}, Intervallo{18.52, 391.0}},             // PT100
+    {{184.93, 3902.62}, Intervallo{185.2, 3904.81}},        // PT1000
+    {{69.520, 223.153}, Intervallo{52.078, 240.660}},       // Ni100 (DIN 43760)
+    {{0, 900000}, Intervallo{0, 900000}},                   // NTC
+    {{0, 900000}, Intervallo{0, 900000}},                   // KTY
 }};
 
 // Temperature ranges in °C and °F. Every °F limit is the °C limit converted,
 // except the upper limit of R and S (3214 °F, not 3214.4).
+// clang-format off
 constexpr std::array<Intervallo, NumeroSensori> TabellaGradiC{{
     {50, 1820}, {-270, 1000}, {-210, 1200}, {-270, 1370}, {-210, 1200},
     {-270, 1410}, {-50, 1410}, {-100, 1400}, {-50, 1768}, {-50, 1768},
@@ -58,6 +59,7 @@ constexpr std::array<Intervallo, NumeroSensori> TabellaGradiF{{
     {-454, 752}, {-454, 752}, {23, 4199}, {14, 4199}, {14, 4199},
     {-328, 1562}, {-328, 1562}, {-148, 392}, {-148, 932}, {-148, 932},
 }};
+// clang-format on
 
 // The pairs keep their previous values when the sensor has no row.
 Intervallo Segnale{0, 0};
@@ -88,10 +90,20 @@ void ImpostaLimitiGradiF() {
 bool VerificaLimiti(double valore, int tipo) {
     const Intervallo* usato = nullptr;
     switch (tipo) {
-    case LimiteSegnale: ImpostaLimitiSegnale(); usato = &Segnale; break;
-    case LimiteGradiC: ImpostaLimitiGradiC(); usato = &GradiC; break;
-    case LimiteGradiF: ImpostaLimitiGradiF(); usato = &GradiF; break;
-    default: break; // the previous check's limits stay in force
+    case LimiteSegnale:
+        ImpostaLimitiSegnale();
+        usato = &Segnale;
+        break;
+    case LimiteGradiC:
+        ImpostaLimitiGradiC();
+        usato = &GradiC;
+        break;
+    case LimiteGradiF:
+        ImpostaLimitiGradiF();
+        usato = &GradiF;
+        break;
+    default:
+        break; // the previous check's limits stay in force
     }
     if (usato) {
         Calcolatore.LimiteMin = usato->min;
@@ -101,6 +113,8 @@ bool VerificaLimiti(double valore, int tipo) {
     return valore >= Calcolatore.LimiteMin && valore <= Calcolatore.LimiteMax;
 }
 
-void AzzeraLimiti() { Segnale = GradiC = GradiF = {0, 0}; }
+void AzzeraLimiti() {
+    Segnale = GradiC = GradiF = {0, 0};
+}
 
 } // namespace velistra

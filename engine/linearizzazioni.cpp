@@ -21,7 +21,9 @@ StatoConversione StatoAttuale() {
     return Calcolatore.ModoCST ? StatoConversione::Custom : StatoConversione::Its90;
 }
 
-double R0Platino(int indice) { return indice == Pt1000 ? 1000.0 : 100.0; }
+double R0Platino(int indice) {
+    return indice == Pt1000 ? 1000.0 : 100.0;
+}
 
 using Funzione = double (*)(double);
 using FunzionePlatino = double (*)(double, double);
@@ -45,9 +47,12 @@ double Converti(const Conversioni& c, double x) {
     const StatoConversione stato = StatoAttuale();
     if (ETermocoppia(i)) {
         switch (stato) {
-        case StatoConversione::Ipts68: return c.tcIpts68(x);
-        case StatoConversione::Its90: return c.tcIts90(x);
-        case StatoConversione::Custom: return c.tcCustom(x);
+        case StatoConversione::Ipts68:
+            return c.tcIpts68(x);
+        case StatoConversione::Its90:
+            return c.tcIts90(x);
+        case StatoConversione::Custom:
+            return c.tcCustom(x);
         }
     }
     switch (i) {
@@ -56,18 +61,26 @@ double Converti(const Conversioni& c, double x) {
         if (stato == StatoConversione::Ipts68) return c.ptIpts68(x, R0Platino(i));
         if (stato == StatoConversione::Its90) return c.ptIts90(x, R0Platino(i));
         return c.rtdCustom(x);
-    case Ni100: return c.rtdCustom(x);
-    case Ntc: return c.ntc(x);
-    case Kty: return c.kty(x);
-    default: return FuoriCampo;
+    case Ni100:
+        return c.rtdCustom(x);
+    case Ntc:
+        return c.ntc(x);
+    case Kty:
+        return c.kty(x);
+    default:
+        return FuoriCampo;
     }
 }
 
 // Signal of the selected sensor at t °C: µV for a thermocouple, Ohm otherwise.
-double Segnale(double t) { return Converti(VersoSegnale, t); }
+double Segnale(double t) {
+    return Converti(VersoSegnale, t);
+}
 
 // Temperature in °C of the selected sensor for a signal (µV or Ohm).
-double Temperatura(double y) { return Converti(VersoTemperatura, y); }
+double Temperatura(double y) {
+    return Converti(VersoTemperatura, y);
+}
 
 } // namespace
 
@@ -77,7 +90,8 @@ double CalcolaTemperatura() {
     const int i = Calcolatore.IndiceSensore;
     // A thermocouple's target is the voltage of the measuring junction
     // against 0 °C, in µV.
-    const double y = ETermocoppia(i) || !SensoreValido(i) ? (x + Calcolatore.GiuntoFreddoMv) * 1000.0 : x;
+    const double y =
+        ETermocoppia(i) || !SensoreValido(i) ? (x + Calcolatore.GiuntoFreddoMv) * 1000.0 : x;
     double risultato = Finito(Temperatura(y));
     if (risultato == FuoriCampo) return FuoriCampo;
     if (Calcolatore.UnitaGradi == 1) risultato = (9.0 / 5.0) * risultato + 32.0;

@@ -13,8 +13,12 @@ namespace {
 std::string decimaleUtente = ".";
 std::string migliaiaUtente = ",";
 
-bool Cifra(char c) { return c >= '0' && c <= '9'; }
-bool Spazio(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool Cifra(char c) {
+    return c >= '0' && c <= '9';
+}
+bool Spazio(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // A finite non-zero value as at most `cifre` significant decimal digits:
 // value = 0.d1d2d3... x 10^(esponente + 1), trailing zeros removed.
@@ -29,15 +33,16 @@ Decimale Scomponi(double valore, int significative) {
     d.negativo = std::signbit(valore);
     if (valore == 0.0) return d;
     char buf[64];
-    auto fine = std::to_chars(buf, buf + sizeof buf, std::fabs(valore), std::chars_format::scientific,
-                              significative - 1)
+    auto fine = std::to_chars(buf, buf + sizeof buf, std::fabs(valore),
+                              std::chars_format::scientific, significative - 1)
                     .ptr;
     std::string testo(buf, fine);
     const auto e = testo.find('e');
     for (std::size_t i = 0; i < e; ++i)
         if (Cifra(testo[i])) d.cifre += testo[i];
     d.esponente = std::stoi(testo.substr(e + 1));
-    while (!d.cifre.empty() && d.cifre.back() == '0') d.cifre.pop_back();
+    while (!d.cifre.empty() && d.cifre.back() == '0')
+        d.cifre.pop_back();
     return d;
 }
 
@@ -54,7 +59,8 @@ void ArrotondaCifre(Decimale& d, int decimali) {
     d.cifre.resize(tenute);
     if (suPerEccesso) {
         int i = tenute - 1;
-        while (i >= 0 && d.cifre[i] == '9') d.cifre[i--] = '0';
+        while (i >= 0 && d.cifre[i] == '9')
+            d.cifre[i--] = '0';
         if (i >= 0) {
             ++d.cifre[i];
         } else {
@@ -62,7 +68,8 @@ void ArrotondaCifre(Decimale& d, int decimali) {
             ++d.esponente;
         }
     }
-    while (!d.cifre.empty() && d.cifre.back() == '0') d.cifre.pop_back();
+    while (!d.cifre.empty() && d.cifre.back() == '0')
+        d.cifre.pop_back();
 }
 
 // Integer and fraction digits of a decomposed value in fixed notation.
@@ -72,7 +79,8 @@ void Fisso(const Decimale& d, std::string& intera, std::string& frazione) {
     if (d.cifre.empty()) return;
     const int n = static_cast<int>(d.cifre.size());
     if (d.esponente >= 0) {
-        for (int i = 0; i <= d.esponente; ++i) intera += i < n ? d.cifre[i] : '0';
+        for (int i = 0; i <= d.esponente; ++i)
+            intera += i < n ? d.cifre[i] : '0';
         if (n > d.esponente + 1) frazione = d.cifre.substr(d.esponente + 1);
     } else {
         frazione.assign(-d.esponente - 1, '0');
@@ -112,8 +120,12 @@ void ImpostaSeparatori(std::string decimale, std::string migliaia) {
     decimaleUtente = std::move(decimale);
     migliaiaUtente = std::move(migliaia);
 }
-const std::string& SeparatoreDecimale() { return decimaleUtente; }
-const std::string& SeparatoreMigliaia() { return migliaiaUtente; }
+const std::string& SeparatoreDecimale() {
+    return decimaleUtente;
+}
+const std::string& SeparatoreMigliaia() {
+    return migliaiaUtente;
+}
 
 double LeggiNumero(std::string_view testo) {
     // Blanks are skipped wherever they stand, as the classic Val() does.
@@ -144,12 +156,14 @@ double LeggiNumero(std::string_view testo) {
         std::string esponente = "e";
         if (j < pulito.size() && (pulito[j] == '+' || pulito[j] == '-')) esponente += pulito[j++];
         const std::size_t inizioCifre = j;
-        while (j < pulito.size() && Cifra(pulito[j])) esponente += pulito[j++];
+        while (j < pulito.size() && Cifra(pulito[j]))
+            esponente += pulito[j++];
         if (j > inizioCifre) numero += esponente;
     }
 
     double valore = 0.0;
-    const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(), valore);
+    const auto [fine, errore] =
+        std::from_chars(numero.data(), numero.data() + numero.size(), valore);
     (void)fine;
     if (errore == std::errc::result_out_of_range) {
         // Too large for a double gives infinity (callers treat it as an
@@ -177,7 +191,9 @@ double LeggiNumero(std::string_view testo) {
     return negativo ? -valore : valore;
 }
 
-std::string TestoNumero(double valore) { return TestoGenerale(valore, ".", false, true); }
+std::string TestoNumero(double valore) {
+    return TestoGenerale(valore, ".", false, true);
+}
 
 std::string TestoNumeroLocale(double valore) {
     return TestoGenerale(valore, decimaleUtente, true, false);
@@ -232,8 +248,10 @@ namespace {
 // found.
 bool NormalizzaLocale(std::string_view testo, std::string& numero) {
     std::size_t inizio = 0, fine = testo.size();
-    while (inizio < fine && Spazio(testo[inizio])) ++inizio;
-    while (fine > inizio && Spazio(testo[fine - 1])) --fine;
+    while (inizio < fine && Spazio(testo[inizio]))
+        ++inizio;
+    while (fine > inizio && Spazio(testo[fine - 1]))
+        --fine;
     std::string_view t = testo.substr(inizio, fine - inizio);
 
     numero.clear();

@@ -19,8 +19,9 @@ using FunzioneTc = double (*)(double);
 // Per-type thermocouple functions by sensor index; nullptr where the
 // standard has none (L and U exist under IPTS-68 only).
 constexpr std::array<FunzioneTc, TcW5 + 1> TabellaIpts68{
-    Ipts68_TcB, Ipts68_TcE, Ipts68_TcJ, Ipts68_TcK, Ipts68_TcL, Ipts68_TcN, Ipts68_TcNi, Ipts68_TcPl2,
-    Ipts68_TcR, Ipts68_TcS, Ipts68_TcT, Ipts68_TcU, Ipts68_TcW, Ipts68_TcW3, Ipts68_TcW5};
+    Ipts68_TcB, Ipts68_TcE,  Ipts68_TcJ,   Ipts68_TcK,  Ipts68_TcL,
+    Ipts68_TcN, Ipts68_TcNi, Ipts68_TcPl2, Ipts68_TcR,  Ipts68_TcS,
+    Ipts68_TcT, Ipts68_TcU,  Ipts68_TcW,   Ipts68_TcW3, Ipts68_TcW5};
 constexpr std::array<FunzioneTc, TcW5 + 1> TabellaIts90{
     Its90_TcB, Its90_TcE, Its90_TcJ, Its90_TcK, nullptr,   Its90_TcN,  Its90_TcNi, Its90_TcPl2,
     Its90_TcR, Its90_TcS, Its90_TcT, nullptr,   Its90_TcW, Its90_TcW3, Its90_TcW5};
@@ -41,7 +42,9 @@ constexpr double ZeroAssoluto = -273.15;
 long valutazioni = 0;
 
 // No conversion answers a temperature below absolute zero.
-double Fisica(double t) { return t < ZeroAssoluto ? FuoriCampo : t; }
+double Fisica(double t) {
+    return t < ZeroAssoluto ? FuoriCampo : t;
+}
 
 // Decimal step search: walk from 0 °C in steps of 10, reverse and divide the
 // step by ten at every crossing of the target, until the value matches
@@ -89,13 +92,25 @@ constexpr double TolleranzaRtd = 1e-10; // Ohm
 
 } // namespace
 
-double Ipts68_Tc(double t) { return Dispatcher(TabellaIpts68, t); }
-double Its90_Tc(double t) { return Dispatcher(TabellaIts90, t); }
-double Cst_Tc(double t) { return Dispatcher(TabellaCst, t); }
+double Ipts68_Tc(double t) {
+    return Dispatcher(TabellaIpts68, t);
+}
+double Its90_Tc(double t) {
+    return Dispatcher(TabellaIts90, t);
+}
+double Cst_Tc(double t) {
+    return Dispatcher(TabellaCst, t);
+}
 
-double Ipts68_TcInversa(double e) { return RicercaDecimale(Ipts68_Tc, e, TolleranzaTc); }
-double Its90_TcInversa(double e) { return RicercaDecimale(Its90_Tc, e, TolleranzaTc); }
-double Cst_TcInversa(double e) { return RicercaDecimale(Cst_Tc, e, TolleranzaTc); }
+double Ipts68_TcInversa(double e) {
+    return RicercaDecimale(Ipts68_Tc, e, TolleranzaTc);
+}
+double Its90_TcInversa(double e) {
+    return RicercaDecimale(Its90_Tc, e, TolleranzaTc);
+}
+double Cst_TcInversa(double e) {
+    return RicercaDecimale(Cst_Tc, e, TolleranzaTc);
+}
 
 double Ipts68_PtInversa(double r, double r0) {
     return RicercaDecimale([r0](double t) { return Ipts68_Pt(t, r0); }, r, TolleranzaRtd);
@@ -103,8 +118,12 @@ double Ipts68_PtInversa(double r, double r0) {
 double Its90_PtInversa(double r, double r0) {
     return RicercaDecimale([r0](double t) { return Its90_Pt(t, r0); }, r, TolleranzaRtd);
 }
-double Cst_RtdInversa(double r) { return RicercaDecimale(Cst_Rtd, r, TolleranzaRtd); }
+double Cst_RtdInversa(double r) {
+    return RicercaDecimale(Cst_Rtd, r, TolleranzaRtd);
+}
 
-long ValutazioniUltimaRicerca() { return valutazioni; }
+long ValutazioniUltimaRicerca() {
+    return valutazioni;
+}
 
 } // namespace velistra

@@ -4,7 +4,9 @@ namespace velistra {
 
 StatoCalcolatore Calcolatore;
 
-void AzzeraStato() { Calcolatore = StatoCalcolatore{}; }
+void AzzeraStato() {
+    Calcolatore = StatoCalcolatore{};
+}
 
 void ImpostaPrecisione(bool aumentata) {
     if (aumentata) {

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (only those missing),
-# then configures and builds. Sourced by run.sh and test.sh.
+# Installs the Debian packages the build needs (only those missing), then
+# configures and builds. Sourced by run.sh and test.sh; VELISTRA_TUTTO=1 asks
+# for the tests and benchmarks too, otherwise only the calculator is built.
 set -euo pipefail
 
-PACCHETTI=(cmake g++ make qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dev fonts-liberation)
+PACCHETTI=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl1-mesa-dev fonts-liberation)
+PACCHETTI_TEST=(libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+TUTTO="${VELISTRA_TUTTO:-0}"
+[ "$TUTTO" = 1 ] && PACCHETTI+=("${PACCHETTI_TEST[@]}")
 
 mancanti=()
 for p in "${PACCHETTI[@]}"; do
@@ -19,5 +23,14 @@ fi
 
 RADICE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$RADICE/build}"
-cmake -S "$RADICE" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+TEST_CMAKE=$([ "$TUTTO" = 1 ] && echo ON || echo OFF)
+# Configure only when the build folder is new or the choice of targets
+# changed; otherwise the build itself reruns CMake when a CMake file changed.
+if ! grep -qx "VELISTRA_TEST:BOOL=$TEST_CMAKE" "$BUILD_DIR/CMakeCache.txt" 2>/dev/null; then
+  cmake -S "$RADICE" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DVELISTRA_TEST="$TEST_CMAKE" >/dev/null
+fi
+if [ "$TUTTO" = 1 ]; then
+  cmake --build "$BUILD_DIR" -j "$(nproc)"
+else
+  cmake --build "$BUILD_DIR" -j "$(nproc)" --target velistra_tc_rtd
+fi

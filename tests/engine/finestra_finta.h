@@ -25,7 +25,7 @@ struct Messaggio {
 };
 
 class FinestraFinta : public Finestra {
-public:
+  public:
     std::string display;
     std::vector<std::string> storico;
     std::vector<Messaggio> messaggi;
@@ -47,7 +47,7 @@ public:
 // (thermocouple K, ITS-90, °C, single precision, no custom sets), "." as
 // decimal sign; the custom sets a test writes are emptied after it.
 class ConFinestra : public ::testing::Test {
-protected:
+  protected:
     FinestraFinta finestra;
     void SetUp() override {
         StatoIniziale();
@@ -78,7 +78,7 @@ protected:
 // The same, with the settings file in a fresh temporary folder of its own,
 // removed afterwards: no test ever touches the program's real settings.
 class ConIni : public ConFinestra {
-protected:
+  protected:
     std::filesystem::path cartella;
     void SetUp() override;
     void TearDown() override;

@@ -32,12 +32,9 @@ TEST_F(Catalogo_, DescriviSensoreFuoriDaiSetPersonalizzati) {
         int sensore;
         const char* riga;
     } casi[] = {
-        {TcK, "Termocoppia: K  (Ni-Cr/Ni-Al)"},
-        {TcB, "Termocoppia: B  (Pt-30%Rh / Pt-6%Rh)"},
-        {TcW3, "Termocoppia: W3  (W-3%Re/W-25%Re)"},
-        {Pt1000, "Termoresistenza: PT1000"},
-        {Ni100, "Termoresistenza: Ni100"},
-        {Kty, "Termistore: KTY"},
+        {TcK, "Termocoppia: K  (Ni-Cr/Ni-Al)"},      {TcB, "Termocoppia: B  (Pt-30%Rh / Pt-6%Rh)"},
+        {TcW3, "Termocoppia: W3  (W-3%Re/W-25%Re)"}, {Pt1000, "Termoresistenza: PT1000"},
+        {Ni100, "Termoresistenza: Ni100"},           {Kty, "Termistore: KTY"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.riga);

@@ -11,7 +11,7 @@ namespace velistra::test {
 namespace {
 
 class Driver : public ConFinestra {
-protected:
+  protected:
     double Temperatura(const std::string& display) {
         finestra.display = display;
         return CalcolaTemperatura();
@@ -47,10 +47,10 @@ TEST_F(Driver, GiuntoFreddo) {
 
 TEST_F(Driver, ArrotondaAllaPrecisione) {
     Seleziona(TcK);
-    EXPECT_DOUBLE_EQ(Segnale("100"), 4.09623);      // 4096.230 µV to 6 places of mV
+    EXPECT_DOUBLE_EQ(Segnale("100"), 4.09623); // 4096.230 µV to 6 places of mV
     EXPECT_DOUBLE_EQ(Temperatura("20.644"), 499.993);
     ImpostaPrecisione(true);
-    EXPECT_DOUBLE_EQ(Segnale("100"), 4.096230219);  // 9 places
+    EXPECT_DOUBLE_EQ(Segnale("100"), 4.096230219); // 9 places
     EXPECT_DOUBLE_EQ(Temperatura("20.644"), 499.993282);
 }
 

@@ -43,11 +43,11 @@ TEST_F(Ricerca, RitrovaLaTemperaturaDiOgniTermocoppiaEntroLaTolleranza) {
         double (*f)(double);
         double t;
     } casi[] = {
-        {TcB, Its90_TcB, 50},      {TcB, Its90_TcB, 1820},  {TcE, Its90_TcE, -270},
-        {TcJ, Its90_TcJ, 759.95},  {TcK, Its90_TcK, -25.3}, {TcK, Its90_TcK, 1370},
-        {TcN, Its90_TcN, -269.5},  {TcNi, Its90_TcNi, 370.8}, {TcPl2, Its90_TcPl2, 1399.99},
-        {TcR, Its90_TcR, 1064.2},  {TcS, Its90_TcS, 1768},  {TcT, Its90_TcT, -200.125},
-        {TcW, Its90_TcW, 2315},    {TcW3, Its90_TcW3, -10}, {TcW5, Its90_TcW5, 630.6},
+        {TcB, Its90_TcB, 50},     {TcB, Its90_TcB, 1820},    {TcE, Its90_TcE, -270},
+        {TcJ, Its90_TcJ, 759.95}, {TcK, Its90_TcK, -25.3},   {TcK, Its90_TcK, 1370},
+        {TcN, Its90_TcN, -269.5}, {TcNi, Its90_TcNi, 370.8}, {TcPl2, Its90_TcPl2, 1399.99},
+        {TcR, Its90_TcR, 1064.2}, {TcS, Its90_TcS, 1768},    {TcT, Its90_TcT, -200.125},
+        {TcW, Its90_TcW, 2315},   {TcW3, Its90_TcW3, -10},   {TcW5, Its90_TcW5, 630.6},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(CodiceSensore(c.sensore) + " " + std::to_string(c.t));
