@@ -7,9 +7,18 @@
 
 #include <clocale>
 
+#include "app/disegni.h"
 #include "engine/numeri.h"
 
 namespace velistra {
+
+void ImpostaIdentita(QApplication& applicazione) {
+    QApplication::setApplicationName(QStringLiteral("Velistra TC/RTD"));
+    // The desktop entries of the program (autostart) carry the executable's
+    // name; the desktop matches its windows to them by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velistra_tc_rtd"));
+    applicazione.setWindowIcon(IconaProgramma());
+}
 
 void CaricaTraduzioneItaliana(QApplication& applicazione) {
     auto* traduttore = new QTranslator(&applicazione);

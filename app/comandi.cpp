@@ -1,110 +1,130 @@
-// The menu bar: one action per command, made here with its caption, shortcut
-// and tick; the history's popup shows the same "&Modifica" menu.
+#include "app/comandi.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
 #include <string_view>
 
-#include "app/faccia.h"
-#include "app/velistra.h"
+#include "app/coda.h"
 
 namespace velistra {
 
 namespace {
 
-enum class Voce { Titolo, Comando, Separatore };
-
-struct DescrizioneComando {
-    Voce voce;
+// A row of the menu bar: a menu title, or an item of the last title.
+struct Voce {
+    QMenu* AzioniMenu::*menu;     // set for a title
+    QAction* AzioniMenu::*azione; // set for an item
     std::string_view nome;
-    std::string_view didascalia;
+    std::string_view didascalia; // empty for a separator
     std::string_view scorciatoia;
-    bool spunta; // the item carries a tick
-    // Runs after Qt has inverted the tick of a ticked item; none yet: the item
-    // does nothing.
-    void (Velistra::*gestore)() = nullptr;
+    bool spunta = false; // the item carries a tick
 };
 
-// Menu bar in order: each title is followed by its items.
-constexpr DescrizioneComando Comandi[] = {
-    {Voce::Titolo, "MenuVisualizza", "&Visualizza", "", false},
-    {Voce::Comando, "MenuGrassetto", "Caratteri in grassetto", "", true},
-    {Voce::Comando, "MenuSottolinea", "Sottolinea al passaggio", "", true},
-    {Voce::Comando, "MenuVelistra", "Velistra", "", false},
-    {Voce::Separatore, "MenuNull5", "", "", false},
-    {Voce::Comando, "MenuDoppiaPresisione", "Dati in precisione aumentata", "", true},
-    {Voce::Separatore, "MenuNull6", "", "", false},
-    {Voce::Comando, "Menu_V_mV", "Trasforma da V a mV", "", false},
-    {Voce::Comando, "Menu_uV_mV", "Trasforma da µV a mV", "", false},
+constexpr Voce Titolo(QMenu* AzioniMenu::*menu, std::string_view nome,
+                      std::string_view didascalia) {
+    return {menu, nullptr, nome, didascalia, "", false};
+}
+constexpr Voce Comando(QAction* AzioniMenu::*azione, std::string_view nome,
+                       std::string_view didascalia, std::string_view scorciatoia = "",
+                       bool spunta = false) {
+    return {nullptr, azione, nome, didascalia, scorciatoia, spunta};
+}
+constexpr Voce Spunta(QAction* AzioniMenu::*azione, std::string_view nome,
+                      std::string_view didascalia, std::string_view scorciatoia = "") {
+    return Comando(azione, nome, didascalia, scorciatoia, true);
+}
+constexpr Voce Separatore(QAction* AzioniMenu::*azione, std::string_view nome) {
+    return {nullptr, azione, nome, "", "", false};
+}
 
-    {Voce::Titolo, "MenuModifica", "&Modifica", "", false},
-    {Voce::Comando, "MenuCopia", "Copia", "Ctrl+C", false},
-    {Voce::Comando, "MenuIncolla", "Incolla", "Ctrl+V", false},
-    {Voce::Separatore, "MenuNull1", "", "", false},
-    {Voce::Comando, "MenuAvvioAuto", "Avvio automatico", "", true},
-    {Voce::Comando, "MenuCreaCollegamento", "Crea collegamento sul desktop", "", false},
-    {Voce::Comando, "MenuEliminaCollegamento", "Elimina collegamento dal desktop", "", false},
-    {Voce::Separatore, "MenuNull0", "", "", false},
-    {Voce::Comando, "MenuInviaCalc", "Invia alla velistra", "Ctrl+I", false},
+using A = AzioniMenu;
+constexpr Voce MenuBar[] = {
+    Titolo(&A::MenuVisualizza, "MenuVisualizza", "&Visualizza"),
+    Spunta(&A::MenuGrassetto, "MenuGrassetto", "Caratteri in grassetto"),
+    Spunta(&A::MenuSottolinea, "MenuSottolinea", "Sottolinea al passaggio"),
+    Comando(&A::MenuVelistra, "MenuVelistra", "Velistra"),
+    Separatore(&A::MenuNull5, "MenuNull5"),
+    Spunta(&A::MenuDoppiaPresisione, "MenuDoppiaPresisione", "Dati in precisione aumentata"),
+    Separatore(&A::MenuNull6, "MenuNull6"),
+    Comando(&A::Menu_V_mV, "Menu_V_mV", "Trasforma da V a mV"),
+    Comando(&A::Menu_uV_mV, "Menu_uV_mV", "Trasforma da µV a mV"),
 
-    {Voce::Titolo, "MenuSensoriSpeciali", "&Sensori speciali", "", false},
-    {Voce::Comando, "MenuNTC", "Termistori", "F9", true},
-    {Voce::Comando, "MenuNi100", "Termoresistenze", "F11", true},
-    {Voce::Separatore, "MenuNull3", "", "", false},
-    {Voce::Comando, "MenuTermoElementi", "Definizione termoelementi", "Ctrl+F12", false},
-    {Voce::Separatore, "MenuNull7", "", "", false},
-    {Voce::Comando, "MenuImpostaCJ", "Imposta giunto freddo", "F12", false},
-    {Voce::Comando, "MenuAnnullaCJ", "Annulla giunto freddo", "Shift+F12", false},
-    {Voce::Separatore, "MenuNull8", "", "", false},
-    {Voce::Comando, "MenuClassiTolleranza", "Classi di tolleranza", "Ctrl+T", true},
+    Titolo(&A::MenuModifica, "MenuModifica", "&Modifica"),
+    Comando(&A::MenuCopia, "MenuCopia", "Copia", "Ctrl+C"),
+    Comando(&A::MenuIncolla, "MenuIncolla", "Incolla", "Ctrl+V"),
+    Separatore(&A::MenuNull1, "MenuNull1"),
+    Spunta(&A::MenuAvvioAuto, "MenuAvvioAuto", "Avvio automatico"),
+    Comando(&A::MenuCreaCollegamento, "MenuCreaCollegamento", "Crea collegamento sul desktop"),
+    Comando(&A::MenuEliminaCollegamento, "MenuEliminaCollegamento",
+            "Elimina collegamento dal desktop"),
+    Separatore(&A::MenuNull0, "MenuNull0"),
+    Comando(&A::MenuInviaCalc, "MenuInviaCalc", "Invia alla velistra", "Ctrl+I"),
 
-    {Voce::Titolo, "MenuAbout0", "&?", "", false},
-    {Voce::Comando, "MenuAbout1", "Guida in linea", "F1", false},
-    {Voce::Separatore, "MenuNull2", "", "", false},
-    {Voce::Comando, "MenuAbout2", "Informazioni su ...", "", false},
-    {Voce::Comando, "MenuVersioneOS", "Versione del sistema operativo", "", false},
-    {Voce::Separatore, "MenuNull4", "", "", false},
-    {Voce::Comando, "MenuAbout3", "Elenco termoelementi personalizzati", "Ctrl+F1", false},
+    Titolo(&A::MenuSensoriSpeciali, "MenuSensoriSpeciali", "&Sensori speciali"),
+    Spunta(&A::MenuNTC, "MenuNTC", "Termistori", "F9"),
+    Spunta(&A::MenuNi100, "MenuNi100", "Termoresistenze", "F11"),
+    Separatore(&A::MenuNull3, "MenuNull3"),
+    Comando(&A::MenuTermoElementi, "MenuTermoElementi", "Definizione termoelementi", "Ctrl+F12"),
+    Separatore(&A::MenuNull7, "MenuNull7"),
+    Comando(&A::MenuImpostaCJ, "MenuImpostaCJ", "Imposta giunto freddo", "F12"),
+    Comando(&A::MenuAnnullaCJ, "MenuAnnullaCJ", "Annulla giunto freddo", "Shift+F12"),
+    Separatore(&A::MenuNull8, "MenuNull8"),
+    Spunta(&A::MenuClassiTolleranza, "MenuClassiTolleranza", "Classi di tolleranza", "Ctrl+T"),
+
+    Titolo(&A::MenuAbout0, "MenuAbout0", "&?"),
+    Comando(&A::MenuAbout1, "MenuAbout1", "Guida in linea", "F1"),
+    Separatore(&A::MenuNull2, "MenuNull2"),
+    Comando(&A::MenuAbout2, "MenuAbout2", "Informazioni su ..."),
+    Comando(&A::MenuVersioneOS, "MenuVersioneOS", "Versione del sistema operativo"),
+    Separatore(&A::MenuNull4, "MenuNull4"),
+    Comando(&A::MenuAbout3, "MenuAbout3", "Elenco termoelementi personalizzati", "Ctrl+F1"),
 };
+
+QString Testo(std::string_view testo) {
+    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
+}
 
 } // namespace
 
-void Velistra::CreaMenu() {
+Comandi::Comandi(QMainWindow* finestra, CodaPressioni& coda) : coda(coda) {
     QMenu* menu = nullptr;
-    for (const DescrizioneComando& c : Comandi) {
-        const QString nome = Testo(c.nome);
-        if (c.voce == Voce::Titolo) {
-            menu = menuBar()->addMenu(Testo(c.didascalia));
+    for (const Voce& voce : MenuBar) {
+        const QString nome = Testo(voce.nome);
+        if (voce.menu) {
+            menu = finestra->menuBar()->addMenu(Testo(voce.didascalia));
             menu->setObjectName(nome);
             menu->menuAction()->setObjectName(nome);
-            if (c.nome == "MenuModifica") MenuModifica = menu;
+            azioni.*voce.menu = menu;
             continue;
         }
-        QAction* azione = c.voce == Voce::Separatore ? menu->addSeparator()
-                                                     : menu->addAction(Testo(c.didascalia));
+        const bool separatore = voce.didascalia.empty();
+        QAction* azione =
+            separatore ? menu->addSeparator() : menu->addAction(Testo(voce.didascalia));
         azione->setObjectName(nome);
-        azione->setCheckable(c.spunta);
-        if (!c.scorciatoia.empty())
-            azione->setShortcut(QKeySequence(Testo(c.scorciatoia), QKeySequence::PortableText));
-        azioni.insert(nome, azione);
-        if (c.voce == Voce::Comando) {
-            const auto gestore = c.gestore;
-            connect(azione, &QAction::triggered, this, [this, azione, gestore] {
-                if (gestore) {
-                    EseguiInOrdine([this, gestore] { (this->*gestore)(); });
-                } else if (azione->isCheckable()) {
-                    // A command not available yet keeps its tick as it was.
-                    azione->setChecked(!azione->isChecked());
-                }
-            });
-        }
+        azione->setCheckable(voce.spunta);
+        if (!voce.scorciatoia.empty())
+            azione->setShortcut(QKeySequence(Testo(voce.scorciatoia), QKeySequence::PortableText));
+        azioni.*voce.azione = azione;
+        if (!separatore)
+            QObject::connect(azione, &QAction::triggered, finestra,
+                             [this, azione] { Scatta(azione); });
     }
 }
 
-QAction* Velistra::Azione(const QString& nome) const {
-    return azioni.value(nome);
+void Comandi::Collega(QAction* azione, std::function<void()> gestore) {
+    gestori[azione] = std::move(gestore);
+}
+
+void Comandi::Scatta(QAction* azione) {
+    const auto trovato = gestori.find(azione);
+    if (trovato != gestori.end()) {
+        coda.Esegui(trovato->second);
+    } else if (azione->isCheckable()) {
+        azione->setChecked(!azione->isChecked());
+    }
 }
 
 } // namespace velistra

@@ -14,12 +14,12 @@
 #include <span>
 #include <vector>
 
-#include "app/faccia.h"
+#include "app/tasti.h"
 
 namespace velistra {
 namespace {
 
-constexpr int kTwipPerPixel = 15;
+constexpr int kTwipPerPixel = TwipPerPixel;
 
 // Palette of the face.
 constexpr QRgb kOmbraPulsante = qRgb(160, 160, 160); // the window's own background
@@ -105,9 +105,9 @@ constexpr auto kTasti = [] {
         tasti[i] = {r.sinistra, r.alto, r.larghezza, r.altezza, Gruppo::Sensore};
     }
     for (int i = 0; i < NumeroTastiTastierino; ++i) {
-        const RettangoloTwip& r = Tastierino[i].posizione;
+        const RettangoloTwip& r = DisegnoTastierino[i].posizione;
         tasti[kTastiSensori + i] = {r.sinistra, r.alto, r.larghezza, r.altezza,
-                                    GruppoDi(Tastierino[i].gruppo)};
+                                    GruppoDi(DisegnoTastierino[i].gruppo)};
     }
     return tasti;
 }();
@@ -209,8 +209,7 @@ void Incisione(QPainter& p, int x1, int x2, int y) {
 // ---- Indicator pictures ----
 
 QFont CarattereSpia(int pixel, bool grassetto) {
-    QFont carattere(QStringLiteral("DejaVu Sans"));
-    carattere.setStyleHint(QFont::SansSerif);
+    QFont carattere = CarattereFaccia(9);
     carattere.setPixelSize(pixel);
     carattere.setBold(grassetto);
     return carattere;
@@ -596,6 +595,13 @@ QPixmap ImmagineSpenta(Indicatore indicatore) {
         return IndicatoreSegnale(-1);
     }
     return QPixmap();
+}
+
+QFont CarattereFaccia(double punti) {
+    QFont carattere(QStringLiteral("Arial"));
+    carattere.setStyleHint(QFont::SansSerif);
+    carattere.setPointSizeF(punti);
+    return carattere;
 }
 
 QIcon IconaProgramma() {

@@ -10,6 +10,13 @@ Etichetta::Etichetta(QWidget* parent) : QLabel(parent) {
     setAutoFillBackground(false);
 }
 
+void Etichetta::ImpostaColoreTesto(const QColor& colore) {
+    QPalette tavolozza = palette();
+    tavolozza.setColor(QPalette::Active, QPalette::WindowText, colore);
+    tavolozza.setColor(QPalette::Inactive, QPalette::WindowText, colore);
+    setPalette(tavolozza);
+}
+
 void Etichetta::mousePressEvent(QMouseEvent* evento) {
     if (evento->button() == Qt::LeftButton) premuta_ = true;
     QLabel::mousePressEvent(evento);

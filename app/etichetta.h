@@ -12,6 +12,9 @@ class Etichetta : public QLabel {
   public:
     explicit Etichetta(QWidget* parent = nullptr);
 
+    // Caption colour while enabled; a disabled key keeps its etched look.
+    void ImpostaColoreTesto(const QColor& colore);
+
   signals:
     // Left button pressed and released over the label.
     void cliccata();

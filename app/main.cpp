@@ -5,6 +5,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication applicazione(argc, argv);
+    velistra::ImpostaIdentita(applicazione);
     velistra::CaricaTraduzioneItaliana(applicazione);
     velistra::ImpostaSeparatoriDiSistema();
     velistra::Velistra finestra;

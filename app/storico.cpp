@@ -4,22 +4,14 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "app/velistra.h"
+#include "app/disegni.h"
+#include "app/geometria.h"
 
 namespace velistra {
 
-void ListaStorico::mousePressEvent(QMouseEvent* evento) {
-    emit pulsantePremuto(evento->button(), evento->globalPosition().toPoint());
-    // The right button opens the edit menu and leaves the selection alone.
-    if (evento->button() != Qt::RightButton) QListWidget::mousePressEvent(evento);
-}
-
-void ListaStorico::keyPressEvent(QKeyEvent* evento) {
-    QListWidget::keyPressEvent(evento);
-    evento->accept();
-}
-
 CampoFuoco::CampoFuoco(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("txt_Focus"));
+    setGeometry(PosizioneCampoFuoco.InPixel());
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     QPalette tavolozza = palette();
@@ -31,44 +23,52 @@ void CampoFuoco::keyPressEvent(QKeyEvent* evento) {
     evento->accept();
 }
 
-void Velistra::AggiungiStorico(const std::string& riga) {
-    AggiungiRiga(QString::fromStdString(riga));
+ListaStorico::ListaStorico(QWidget* faccia, CampoFuoco* campoFuoco)
+    : QListWidget(faccia), campoFuoco(campoFuoco) {
+    setObjectName(QStringLiteral("Lst_Storico"));
+    setGeometry(PosizioneStorico.InPixel());
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setFont(CarattereFaccia(8.25));
+    // Every line is one row of text: the list never measures them one by one.
+    setUniformItemSizes(true);
+    QPalette tavolozza = palette();
+    tavolozza.setColor(QPalette::Text, QColor(0, 0, 64));
+    setPalette(tavolozza);
+    setTabOrder(this, campoFuoco);
 }
 
-void Velistra::AggiungiRiga(const QString& riga) {
-    Lst_Storico->addItem(riga);
-    // The new line becomes the only selected one.
-    Lst_Storico->setCurrentRow(Lst_Storico->count() - 1, QItemSelectionModel::ClearAndSelect);
-    Lst_Storico->update();
-    txt_Focus->setFocus();
-    update();
+void ListaStorico::Aggiungi(const QString& riga) {
+    addItem(riga);
+    setCurrentRow(count() - 1, QItemSelectionModel::ClearAndSelect);
+    campoFuoco->setFocus();
 }
 
-// Lines built with the user's decimal sign that must show ".".
-void Velistra::AggiungiRigaPunti(QString riga) {
-    AggiungiRiga(riga.replace(QLatin1Char(','), QLatin1Char('.')));
+void ListaStorico::AggiungiConPunti(QString riga) {
+    Aggiungi(riga.replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
-void Velistra::CancellaStorico() {
-    Lst_Storico->clear();
-    txt_Focus->setFocus();
-    update();
+void ListaStorico::Cancella() {
+    clear();
+    campoFuoco->setFocus();
 }
 
-void Velistra::DeselezionaStorico() {
-    Lst_Storico->clearSelection();
-    Lst_Storico->setCurrentRow(-1, QItemSelectionModel::Clear);
-    Lst_Storico->update();
-    txt_Focus->setFocus();
-    update();
+void ListaStorico::Deseleziona() {
+    clearSelection();
+    setCurrentRow(-1, QItemSelectionModel::Clear);
+    campoFuoco->setFocus();
 }
 
-void Velistra::Velistra_Lst_Storico_MouseDown(Qt::MouseButton pulsante, const QPoint& globale) {
-    if (pulsante == Qt::RightButton) MenuModifica->popup(globale);
+void ListaStorico::mousePressEvent(QMouseEvent* evento) {
+    if (evento->button() == Qt::RightButton) {
+        if (menuContestuale) menuContestuale->popup(evento->globalPosition().toPoint());
+        return;
+    }
+    QListWidget::mousePressEvent(evento);
 }
 
-void Velistra::Velistra_Display_Click() {
-    DeselezionaStorico();
+void ListaStorico::keyPressEvent(QKeyEvent* evento) {
+    QListWidget::keyPressEvent(evento);
+    evento->accept();
 }
 
 } // namespace velistra

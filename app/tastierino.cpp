@@ -1,15 +1,19 @@
-// The keypad handler: number entry, conversions, unit, standard and custom
-// set. Every press runs the same frame: pending events, the key's branch,
-// for the conversion keys the completion of a leading point, then the
-// common end that leaves "." as the display's only decimal sign.
+#include "app/tastierino.h"
 
-#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 
 #include <cmath>
 
+#include "app/coda.h"
+#include "app/disegni.h"
 #include "app/etichetta.h"
+#include "app/indicatori.h"
+#include "app/modi.h"
+#include "app/ponte_motore.h"
 #include "app/servizi.h"
-#include "app/velistra.h"
+#include "app/storico.h"
+#include "app/vista_tasti.h"
 #include "engine/impostazioni.h"
 #include "engine/limiti.h"
 #include "engine/linearizzazioni.h"
@@ -34,138 +38,191 @@ QString UnitaGradiTesto() {
     return Calcolatore.UnitaGradi == 0 ? QStringLiteral("°C") : QStringLiteral("°F");
 }
 
+QString RigaStandard(StatoStandard stato) {
+    return QStringLiteral("Standard: ") + NomeStandard(stato);
+}
+
+Immagine ImmagineStandard() {
+    return Calcolatore.Standard == 0 ? Immagine::Ipts68 : Immagine::Its90;
+}
+
+// The number display. A number wider than the strip shows its right-hand
+// digits, whole: the glyph that would be cut at the left edge is left out.
+class Display : public Etichetta {
+  public:
+    using Etichetta::Etichetta;
+
+  protected:
+    void paintEvent(QPaintEvent* evento) override {
+        const QRect area = contentsRect();
+        const QFontMetrics metriche = fontMetrics();
+        const QString testo = text();
+        if (metriche.horizontalAdvance(testo) <= area.width()) {
+            Etichetta::paintEvent(evento);
+            return;
+        }
+        // The longest tail that fits, measured from the right.
+        qsizetype inizio = testo.size();
+        while (inizio > 0 && metriche.horizontalAdvance(testo.mid(inizio - 1)) <= area.width())
+            --inizio;
+        QPainter pittore(this);
+        pittore.setPen(palette().color(foregroundRole()));
+        pittore.drawText(area, static_cast<int>(alignment()), testo.mid(inizio));
+    }
+};
+
 } // namespace
 
-void Velistra::Velistra_Lab_Num_Click(int indice) {
+Tastierino::Tastierino(QWidget* faccia, CodaPressioni& coda, VistaTasti& tasti,
+                       ListaStorico& storico, Indicatori& indicatori, Modi& modi,
+                       Pulsantiera& pulsantiera)
+    : display(new Display(faccia)), tasti(tasti), storico(storico), indicatori(indicatori),
+      modi(modi), pulsantiera(pulsantiera) {
+    display->setObjectName(QStringLiteral("Display"));
+    display->setText(QStringLiteral("0"));
+    display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    display->setFont(CarattereFaccia(9.75));
+    display->setGeometry(PosizioneDisplay.InPixel());
+    display->ImpostaColoreTesto(QColor(64, 0, 0));
+    // A click on the display clears the history's selection.
+    QObject::connect(display, &Etichetta::cliccata, display,
+                     [this, &coda] { coda.Esegui([this] { this->storico.Deseleziona(); }); });
+}
+
+QString Tastierino::Testo() const {
+    return display->text();
+}
+
+void Tastierino::ImpostaTesto(const QString& testo) {
+    display->setText(testo);
+}
+
+void Tastierino::Premi(TastoNum tasto) {
     UnitaPressione unita;
     servizi::EseguiMessaggiInSospeso();
 
-    const Esito esito = RamoTastierino(indice, unita);
+    const Esito esito = Ramo(tasto, unita);
     if (esito == Esito::Interrotto) return;
     if (esito == Esito::Fallito) {
-        AggiungiRiga(Schermo() + unita.segnale + QStringLiteral("= ") + Errore);
-        ImpostaSchermo(Errore);
-    } else if (indice == 16 || indice == 18 || indice == 20) {
+        storico.Aggiungi(Testo() + unita.segnale + QStringLiteral("= ") + Errore);
+        ImpostaTesto(Errore);
+    } else if (tasto == TastoNum::VersoGradi || tasto == TastoNum::VersoSegnale ||
+               tasto == TastoNum::GradiKelvin) {
         CompletaZeroIniziale();
     }
 
     servizi::EseguiMessaggiInSospeso();
-    ImpostaSchermo(Schermo().replace(QLatin1Char(','), QLatin1Char('.')));
+    ImpostaTesto(Testo().replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
-Velistra::Esito Velistra::RamoTastierino(int indice, UnitaPressione& unita) {
-    const bool tolleranza = Calcolatore.ModoTolleranza;
-    if (indice >= 0 && indice <= 9) return TastoCifra(indice);
-    switch (indice) {
-    case 10:
+Esito Tastierino::Ramo(TastoNum tasto, UnitaPressione& unita) {
+    if (ECifra(tasto)) return TastoCifra(tasto);
+    const bool tolleranza = modi.Tolleranza();
+    switch (tasto) {
+    case TastoNum::Punto:
         return TastoPunto();
-    case 11:
+    case TastoNum::Segno:
         return TastoCambioSegno();
-    case 12:
+    case TastoNum::Indietro:
         return TastoIndietro();
-    case 13:
-        ImpostaSchermo(QStringLiteral("0"));
+    case TastoNum::C:
+        ImpostaTesto(QStringLiteral("0"));
         return Esito::Completo;
-    case 14:
-        CancellaStorico();
+    case TastoNum::Clear:
+        storico.Cancella();
         return Esito::Completo;
-    case 15:
-        return tolleranza ? TastoInTolleranza(indice, unita) : TastoUnita();
-    case 16:
-    case 18:
-        return TastoConversione(indice, unita);
-    case 17:
-        return tolleranza ? TastoInTolleranza(indice, unita) : TastoStandard();
-    case 19:
-        return tolleranza ? TastoInTolleranza(indice, unita) : TastoCST();
-    case 20:
+    case TastoNum::Unita:
+        return tolleranza ? modi.TastoInTolleranza(tasto, unita, *this) : TastoUnita();
+    case TastoNum::VersoGradi:
+    case TastoNum::VersoSegnale:
+        return TastoConversione(tasto, unita);
+    case TastoNum::Std:
+        return tolleranza ? modi.TastoInTolleranza(tasto, unita, *this) : TastoStandard();
+    case TastoNum::Cst:
+        return tolleranza ? modi.TastoInTolleranza(tasto, unita, *this) : TastoCST();
+    case TastoNum::GradiKelvin:
         return TastoGradiKelvin(unita);
     default:
         return Esito::Completo;
     }
 }
 
-// Tolerance mode gives keys 15 to 20 actions of their own; the key without
-// action ends the press at once.
-Velistra::Esito Velistra::TastoInTolleranza(int indice, UnitaPressione&) {
-    return indice == 19 ? Esito::Interrotto : Esito::Completo;
-}
-
 // After a result the next digit, point or change of sign starts afresh.
-void Velistra::IniziaNuovoNumero() {
-    if (!NuovoNumero) return;
-    ImpostaSchermo(QString());
-    NuovoNumero = false;
+void Tastierino::IniziaNuovoNumero() {
+    if (!nuovoNumero) return;
+    ImpostaTesto(QString());
+    nuovoNumero = false;
 }
 
 // A number beyond the range of a double cannot be worked with.
-bool Velistra::LeggiDisplay(double& valore) const {
-    valore = LeggiNumero(Schermo().toStdString());
+bool Tastierino::LeggiDisplay(double& valore) const {
+    valore = LeggiNumero(Testo().toStdString());
     return std::isfinite(valore);
 }
 
-Velistra::Esito Velistra::TastoCifra(int indice) {
+Esito Tastierino::TastoCifra(TastoNum tasto) {
     IniziaNuovoNumero();
-    if (Schermo() == QStringLiteral("0") || Schermo() == Errore) ImpostaSchermo(QString());
-    ImpostaSchermo(Schermo() + Lab_Num[indice]->text());
+    QString testo = Testo();
+    if (testo == QStringLiteral("0") || testo == Errore) testo.clear();
+    ImpostaTesto(testo + tasti.Didascalia(tasto));
     return Esito::Completo;
 }
 
-Velistra::Esito Velistra::TastoPunto() {
+Esito Tastierino::TastoPunto() {
     IniziaNuovoNumero();
-    if (!Schermo().contains(QLatin1Char('.'))) ImpostaSchermo(Schermo() + Lab_Num[10]->text());
+    if (!Testo().contains(QLatin1Char('.')))
+        ImpostaTesto(Testo() + tasti.Didascalia(TastoNum::Punto));
     return Esito::Completo;
 }
 
-Velistra::Esito Velistra::TastoCambioSegno() {
+Esito Tastierino::TastoCambioSegno() {
     IniziaNuovoNumero();
     double valore = 0;
     if (!LeggiDisplay(valore)) return Esito::Fallito;
-    ImpostaSchermo(RifilaSpazi(QString::fromStdString(TestoNumero(-valore))));
+    ImpostaTesto(RifilaSpazi(QString::fromStdString(TestoNumero(-valore))));
     return Esito::Completo;
 }
 
-Velistra::Esito Velistra::TastoIndietro() {
-    QString testo = Schermo();
+Esito Tastierino::TastoIndietro() {
+    QString testo = Testo();
     testo.chop(1);
     testo = RifilaSpazi(testo);
-    ImpostaSchermo(testo.isEmpty() ? QStringLiteral("0") : testo);
+    ImpostaTesto(testo.isEmpty() ? QStringLiteral("0") : testo);
     return Esito::Completo;
 }
 
-void Velistra::NormalizzaIngresso() {
-    QString testo = Schermo();
+void Tastierino::NormalizzaIngresso() {
+    QString testo = Testo();
     if (!testo.contains(QLatin1Char('.'))) testo += QStringLiteral(".0");
     if (testo.endsWith(QLatin1Char('.'))) testo += QLatin1Char('0');
-    ImpostaSchermo(testo);
+    ImpostaTesto(testo);
 }
 
-void Velistra::CompletaZeroIniziale() {
-    QString testo = Schermo();
+void Tastierino::CompletaZeroIniziale() {
+    QString testo = Testo();
     if (testo.startsWith(QLatin1Char('.'))) testo.prepend(QLatin1Char('0'));
     if (testo.startsWith(QStringLiteral("-.")))
         testo.replace(QStringLiteral("-."), QStringLiteral("-0."));
-    ImpostaSchermo(testo);
+    ImpostaTesto(testo);
 }
 
-void Velistra::RigaErrore(const QString& unita) {
-    AggiungiRigaPunti(Schermo() + unita + QStringLiteral("= ") + Errore);
+void Tastierino::RigaErrore(const QString& unita) {
+    storico.AggiungiConPunti(Testo() + unita + QStringLiteral("= ") + Errore);
 }
 
-// Key 16 turns the signal in the display into a temperature, key 18 a
-// temperature into the signal of the selected sensor.
-Velistra::Esito Velistra::TastoConversione(int indice, UnitaPressione& unita) {
-    const bool versoGradi = indice == 16;
-    const bool termocoppia = Calcolatore.IndiceSensore <= TcW5;
-    NuovoNumero = true;
+// Signal to temperature, or temperature to the signal of the selected sensor.
+Esito Tastierino::TastoConversione(TastoNum tasto, UnitaPressione& unita) {
+    const bool versoGradi = tasto == TastoNum::VersoGradi;
+    const bool millivolt = SegnaleInMillivolt(Calcolatore.IndiceSensore);
+    nuovoNumero = true;
     if (versoGradi) {
-        unita.segnale = termocoppia ? QStringLiteral(" [mV] ") : QStringLiteral(" [Ohm] ");
+        unita.segnale = millivolt ? QStringLiteral(" [mV] ") : QStringLiteral(" [Ohm] ");
         unita.temperatura = QStringLiteral(" [") + UnitaGradiTesto() + QStringLiteral("]");
     } else {
-        unita.segnale = termocoppia ? QStringLiteral(" [mV]") : QStringLiteral(" [Ohm]");
+        unita.segnale = millivolt ? QStringLiteral(" [mV]") : QStringLiteral(" [Ohm]");
     }
     NormalizzaIngresso();
-    if (Calcolatore.ModoTolleranza) return TastoInTolleranza(indice, unita);
+    if (modi.Tolleranza()) return modi.TastoInTolleranza(tasto, unita, *this);
     if (!versoGradi)
         unita.temperatura = QStringLiteral(" [") + UnitaGradiTesto() + QStringLiteral("] ");
 
@@ -177,69 +234,72 @@ Velistra::Esito Velistra::TastoConversione(int indice, UnitaPressione& unita) {
     const int tipo = versoGradi                    ? LimiteSegnale
                      : Calcolatore.UnitaGradi == 0 ? LimiteGradiC
                                                    : LimiteGradiF;
-    if (!VerificaLimiti(valore, tipo)) {
+    const EsitoLimiti limiti = ControllaLimiti(valore, tipo);
+    if (!limiti.ammesso) {
         RigaErrore(unitaIngresso);
         // The permitted range speaks the user's decimal sign.
         if (!Calcolatore.ModoCST)
-            AggiungiRiga(QStringLiteral("Valori ammessi tra ") +
-                         Formatta(Calcolatore.LimiteMin, Calcolatore.FormatoMv) +
-                         QStringLiteral(" e ") +
-                         Formatta(Calcolatore.LimiteMax, Calcolatore.FormatoMv) + unitaIngresso);
-        ImpostaSchermo(Errore);
+            storico.Aggiungi(QStringLiteral("Valori ammessi tra ") +
+                             Formatta(limiti.minimo, Calcolatore.FormatoMv) +
+                             QStringLiteral(" e ") +
+                             Formatta(limiti.massimo, Calcolatore.FormatoMv) + unitaIngresso);
+        ImpostaTesto(Errore);
         return Esito::Completo;
     }
 
-    const double risultato = versoGradi ? CalcolaTemperatura() : CalcolaSegnale();
+    const double risultato =
+        versoGradi ? TemperaturaDaSegnale(valore) : SegnaleDaTemperatura(valore);
     if (risultato == FuoriCampo) {
         RigaErrore(unitaIngresso);
-        ImpostaSchermo(Errore);
+        ImpostaTesto(Errore);
         return Esito::Completo;
     }
     const QString testo =
         Formatta(risultato, versoGradi ? Calcolatore.FormatoGradi : Calcolatore.FormatoMv);
-    AggiungiRigaPunti(Schermo() + unitaIngresso + QStringLiteral("= ") + testo + unitaRisultato);
-    ImpostaSchermo(testo);
+    storico.AggiungiConPunti(Testo() + unitaIngresso + QStringLiteral("= ") + testo +
+                             unitaRisultato);
+    ImpostaTesto(testo);
     return Esito::Completo;
 }
 
-// Key 20: the temperature in the other unit and in kelvin; the unit setting
-// stays as it is.
-Velistra::Esito Velistra::TastoGradiKelvin(UnitaPressione& unita) {
-    NuovoNumero = true;
-    if (Calcolatore.ModoTolleranza) return TastoInTolleranza(20, unita);
+// The temperature in the other unit and in kelvin; the unit setting stays.
+Esito Tastierino::TastoGradiKelvin(UnitaPressione& unita) {
+    nuovoNumero = true;
+    if (modi.Tolleranza()) return modi.TastoInTolleranza(TastoNum::GradiKelvin, unita, *this);
     NormalizzaIngresso();
     double x = 0;
     if (!LeggiDisplay(x)) return Esito::Fallito;
 
     const bool daCelsius = Calcolatore.UnitaGradi == 0;
-    const double altra = daCelsius ? (9.0 / 5.0) * x + 32 : (x - 32) * (5.0 / 9.0);
-    const double kelvin = (daCelsius ? x : altra) + 273.15;
+    const double altra = daCelsius ? CelsiusInFahrenheit(x) : FahrenheitInCelsius(x);
+    const double kelvin = CelsiusInKelvin(daCelsius ? x : altra);
     if (!std::isfinite(altra) || !std::isfinite(kelvin)) return Esito::Fallito;
 
     const QString da = daCelsius ? QStringLiteral(" [°C] = ") : QStringLiteral(" [°F] = ");
     if (kelvin < 0) {
-        AggiungiRigaPunti(Schermo() + da + Errore);
-        ImpostaSchermo(Errore);
+        storico.AggiungiConPunti(Testo() + da + Errore);
+        ImpostaTesto(Errore);
         return Esito::Completo;
     }
     const QString testo = Formatta(altra, Calcolatore.FormatoGradi);
     const QString a = daCelsius ? QStringLiteral(" [°F] / ") : QStringLiteral(" [°C] / ");
-    AggiungiRigaPunti(Schermo() + da + testo + a + Formatta(kelvin, Calcolatore.FormatoGradi) +
-                      QStringLiteral(" [K]"));
-    ImpostaSchermo(testo);
+    storico.AggiungiConPunti(Testo() + da + testo + a + Formatta(kelvin, Calcolatore.FormatoGradi) +
+                             QStringLiteral(" [K]"));
+    ImpostaTesto(testo);
     return Esito::Completo;
 }
 
-Velistra::Esito Velistra::TastoUnita() {
+Esito Tastierino::TastoUnita() {
     Calcolatore.UnitaGradi = Calcolatore.UnitaGradi != 0 ? 0 : 1;
-    AggiornaTastiConversione();
-    AggiungiRiga(QStringLiteral("Temperatura predefinita: ") + UnitaGradiTesto());
-    MostraImmagine(Img_Gradi, 20 + Calcolatore.UnitaGradi);
+    modi.AggiornaTastiConversione();
+    storico.Aggiungi(QStringLiteral("Temperatura predefinita: ") + UnitaGradiTesto());
+    indicatori.Mostra(Indicatore::Gradi,
+                      Calcolatore.UnitaGradi == 0 ? Immagine::Celsius : Immagine::Fahrenheit);
     return Esito::Completo;
 }
 
 // IPTS-68 and ITS-90 in turn; from the custom state back to ITS-90.
-Velistra::Esito Velistra::TastoStandard() {
+Esito Tastierino::TastoStandard() {
     if (Calcolatore.ModoCST) {
         Calcolatore.Standard = 0;
         Calcolatore.ModoCST = false;
@@ -247,33 +307,32 @@ Velistra::Esito Velistra::TastoStandard() {
     Calcolatore.Standard = Calcolatore.Standard != 0 ? 0 : 1;
     // L and U have no ITS-90 function.
     const bool ipts68 = Calcolatore.Standard == 0;
-    for (int sensore : {TcL, TcU}) {
-        Lab_TC[sensore]->setEnabled(ipts68);
-        Lab_TC[sensore]->update();
-    }
-    MostraImmagine(Img_Standard, 18 + Calcolatore.Standard);
-    AggiungiRiga(QStringLiteral("Standard: ") + NomiStandard[Calcolatore.Standard]);
+    for (int sensore : {TcL, TcU})
+        tasti.sensori.Abilita(sensore, ipts68);
+    indicatori.Mostra(Indicatore::Standard, ImmagineStandard());
+    storico.Aggiungi(RigaStandard(ipts68 ? StatoStandard::Ipts68 : StatoStandard::Its90));
     if (Calcolatore.IndiceSensore == TcL || Calcolatore.IndiceSensore == TcU)
-        Velistra_Lab_TC_Click(TcB);
-    Lab_Num[19]->setEnabled(!ipts68);
+        pulsantiera.SelezionaSensore(TcB);
+    tasti.Abilita(TastoNum::Cst, !ipts68);
     return Esito::Completo;
 }
 
 // The user's custom set of the selected sensor, on or off; refused when the
 // settings file does not allow it.
-Velistra::Esito Velistra::TastoCST() {
+Esito Tastierino::TastoCST() {
     if (!UsaCST(CodiceSensore(-1))) {
-        AggiungiRiga(QStringLiteral("Standard: ") + NomiStandard[2]);
+        storico.Aggiungi(RigaStandard(StatoStandard::CstNonDefinito));
         // A refusal that ends the custom state must not leave "CST" lit.
-        if (Calcolatore.ModoCST) MostraImmagine(Img_Standard, 18 + Calcolatore.Standard);
+        if (Calcolatore.ModoCST) indicatori.Mostra(Indicatore::Standard, ImmagineStandard());
         Calcolatore.ModoCST = false;
         return Esito::Completo;
     }
     Calcolatore.ModoCST = !Calcolatore.ModoCST;
     const bool personale = Calcolatore.ModoCST;
-    AggiungiRiga(QStringLiteral("Standard: ") + NomiStandard[personale ? 3 : 1]);
+    storico.Aggiungi(
+        RigaStandard(personale ? StatoStandard::Personalizzato : StatoStandard::Its90));
     DescriviSensore();
-    MostraImmagine(Img_Standard, personale ? 24 : 19);
+    indicatori.Mostra(Indicatore::Standard, personale ? Immagine::StandardCst : Immagine::Its90);
     return Esito::Completo;
 }
 

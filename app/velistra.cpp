@@ -1,31 +1,59 @@
 #include "app/velistra.h"
 
 #include <QAction>
-#include <QGuiApplication>
-#include <QLabel>
+#include <QMenu>
 #include <QScreen>
 
+#include "app/coda.h"
+#include "app/comandi.h"
 #include "app/disegni.h"
-#include "app/etichetta.h"
 #include "app/faccia.h"
+#include "app/indicatori.h"
+#include "app/modi.h"
+#include "app/selezione.h"
 #include "app/servizi.h"
 #include "app/storico.h"
+#include "app/tastiera.h"
+#include "app/tastierino.h"
+#include "app/vista_tasti.h"
 #include "engine/cst.h"
 #include "engine/stato.h"
 
 namespace velistra {
 
-Velistra::Velistra(QWidget* parent) : QMainWindow(parent) {
+Velistra::Velistra(QWidget* parent) : QMainWindow(parent), coda(std::make_unique<CodaPressioni>()) {
     setObjectName(QStringLiteral("Velistra"));
     setWindowTitle(QStringLiteral("Velistra TC/RTD"));
     setWindowIcon(IconaProgramma());
+    setWindowIconText(windowTitle());
     // Fixed single border: a minimise box, no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    CreaControlli();
-    CreaMenu();
+    auto* faccia = new Faccia(this);
+    setCentralWidget(faccia);
+    comandi = std::make_unique<Comandi>(this, *coda);
+    const AzioniMenu& azioni = comandi->Azioni();
+
+    indicatori = std::make_unique<Indicatori>(faccia);
+    tasti = std::make_unique<VistaTasti>(faccia, *coda);
+    campoFuoco = new CampoFuoco(faccia);
+    storico = new ListaStorico(faccia, campoFuoco);
+    storico->ImpostaMenuContestuale(azioni.MenuModifica);
+
+    modi = std::make_unique<Modi>(*tasti, azioni);
+    selezione = std::make_unique<SelezioneSensore>(*tasti, *indicatori, *storico, *modi, azioni);
+    tastierino =
+        std::make_unique<Tastierino>(faccia, *coda, *tasti, *storico, *indicatori, *modi, *this);
+    tasti->SuClicSensore([this](int sensore) { Velistra_Lab_TC_Click(sensore); });
+    tasti->SuClicTastierino([this](TastoNum tasto) { PremiTasto(tasto); });
+
+    tastiera = new MappaTastiera(this, *coda, *this, *modi);
+    tastiera->Osserva(this);
+    tastiera->Osserva(storico);
+    tastiera->Osserva(campoFuoco);
+
     // The window takes the size of the face and the menu bar, and keeps it.
     setFixedSize(sizeHint());
 
@@ -40,75 +68,52 @@ Velistra::~Velistra() {
 // Start-up: the state, the face and the history as the user first sees them.
 void Velistra::Velistra_Form_Load() {
     CaricamentoInCorso = true;
-    Lst_Storico->raise();
+    storico->raise();
     // The about box, the custom sensor editor and the equation window are
     // created here, hidden, once the program has them.
 
-    TastoTCEvidenziato = 0;
-    TastoNumEvidenziato = 0;
+    ImpostaStatoIniziale();
+    selezione->DisponiSensoriSpeciali();
+    tasti->sensori.ColoraNormali();
+    tasti->tastierino.ColoraNormali();
 
-    // No sensor, IPTS-68, °F: the keys below then reach ITS-90 and °C.
-    AzzeraStato();
-    Calcolatore.IndiceSensore = NessunSensore;
-    Calcolatore.UnitaGradi = 1;
-    Calcolatore.Standard = 0;
-    Calcolatore.ModoCST = false;
-
-    NomiStandard = {QStringLiteral("IPTS 68"), QStringLiteral("ITS 90"),
-                    QStringLiteral("ITS 90 (CST non definito)"),
-                    QStringLiteral("Personalizzato (CST)")};
-    NuovoNumero = false;
-
-    // Ni100 and NTC lie on the PT100 cell, KTY on the PT1000 cell, hidden
-    // until a special-sensor mode shows them.
-    for (const auto& [speciale, cella] :
-         {std::pair{Ni100, Pt100}, std::pair{Ntc, Pt100}, std::pair{Kty, Pt1000}}) {
-        Lab_TC[speciale]->move(Lab_TC[cella]->pos());
-        Lab_TC[speciale]->hide();
-    }
-
-    Calcolatore.ModoTolleranza = false;
-    Calcolatore.TemperaturaRilevata = 0;
-    Calcolatore.TemperaturaTeorica = 0;
-
-    ColoraTasti();
-
-    Velistra_Lab_Num_Click(14); // "Clear"
+    // No sensor, IPTS-68, °F so far: the keys below reach K, ITS-90 and °C.
+    PremiTasto(TastoNum::Clear);
     TCIniziale = TcK;
-    Velistra_Lab_TC_Click(TCIniziale);
-    Velistra_Lab_Num_Click(17); // "STD": ITS-90
-    Velistra_Lab_Num_Click(15); // "°C/°F": °C
+    SelezionaSensore(TCIniziale);
+    PremiTasto(TastoNum::Std);
+    PremiTasto(TastoNum::Unita);
 
     // The notification-area icon and the autostart check join here; without
     // an autostart entry the window is shown normally.
 
     CaricaCST();
-
-    // Only systems older than Vista show the shortcut and send-to-calculator
-    // items.
-    for (const char* nome : {"MenuInviaCalc", "MenuNull0", "MenuNull1", "MenuCreaCollegamento",
-                             "MenuEliminaCollegamento"})
-        Azione(QLatin1String(nome))->setVisible(OSAnteVista);
-    Azione(QStringLiteral("MenuVelistra"))->setVisible(true);
-
+    MostraVociSistema();
     ImpostaPrecisione(false);
-    txt_Focus->setFocus();
+    campoFuoco->setFocus();
     CaricamentoInCorso = false;
 }
 
-void Velistra::EseguiInOrdine(std::function<void()> pressione) {
-    if (pressioneInCorso) {
-        pressioniInAttesa.push_back(std::move(pressione));
-        return;
-    }
-    pressioneInCorso = true;
-    pressione();
-    while (!pressioniInAttesa.empty()) {
-        const std::function<void()> successiva = std::move(pressioniInAttesa.front());
-        pressioniInAttesa.pop_front();
-        successiva();
-    }
-    pressioneInCorso = false;
+void Velistra::ImpostaStatoIniziale() {
+    AzzeraStato();
+    Calcolatore.IndiceSensore = NessunSensore;
+    Calcolatore.UnitaGradi = 1;
+    Calcolatore.Standard = 0;
+    Calcolatore.ModoCST = false;
+    tastierino->ImpostaNuovoNumero(false);
+    Calcolatore.ModoTolleranza = false;
+    Calcolatore.TemperaturaRilevata = 0;
+    Calcolatore.TemperaturaTeorica = 0;
+}
+
+// The shortcut and send-to-calculator items belong to systems older than
+// Vista; the system calculator is always offered.
+void Velistra::MostraVociSistema() {
+    const AzioniMenu& azioni = comandi->Azioni();
+    for (QAction* voce : {azioni.MenuInviaCalc, azioni.MenuNull0, azioni.MenuNull1,
+                          azioni.MenuCreaCollegamento, azioni.MenuEliminaCollegamento})
+        voce->setVisible(OSAnteVista);
+    azioni.MenuVelistra->setVisible(true);
 }
 
 void Velistra::showEvent(QShowEvent* evento) {
@@ -122,21 +127,44 @@ void Velistra::showEvent(QShowEvent* evento) {
     }
 }
 
-QString Velistra::Schermo() const {
-    return Display->text();
+void Velistra::Velistra_Lab_Num_Click(int indice) {
+    if (TastoValido(indice)) tastierino->Premi(TastoDi(indice));
 }
 
-void Velistra::ImpostaSchermo(const QString& testo) {
-    Display->setText(testo);
-    Display->update();
+void Velistra::PremiTasto(TastoNum tasto) {
+    tastierino->Premi(tasto);
+}
+
+void Velistra::Velistra_Lab_TC_Click(int indice) {
+    selezione->Seleziona(indice);
+}
+
+void Velistra::SelezionaSensore(int sensore) {
+    selezione->Seleziona(sensore);
+}
+
+void Velistra::AggiornaTastiConversione() {
+    modi->AggiornaTastiConversione();
+}
+
+void Velistra::CancellaStorico() {
+    storico->Cancella();
+}
+
+void Velistra::DeselezionaStorico() {
+    storico->Deseleziona();
 }
 
 std::string Velistra::TestoDisplay() const {
-    return Schermo().toStdString();
+    return tastierino->Testo().toStdString();
 }
 
 std::string Velistra::DidascaliaSensore(int indice) const {
-    return SensoreValido(indice) ? Lab_TC[indice]->text().toStdString() : std::string();
+    return selezione->Didascalia(indice).toStdString();
+}
+
+void Velistra::AggiungiStorico(const std::string& riga) {
+    storico->Aggiungi(QString::fromStdString(riga));
 }
 
 int Velistra::MostraMessaggio(const std::string& testo, int stile, const std::string& titolo) {

@@ -93,7 +93,7 @@ class Banco {
     }
     // Number of the picture an indicator shows.
     int Immagine(const char* indicatore) const {
-        return Controllo<QLabel>(QLatin1String(indicatore))->property("immagine").toInt();
+        return Controllo<QWidget>(QLatin1String(indicatore))->property("immagine").toInt();
     }
 
   private:

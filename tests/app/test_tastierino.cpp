@@ -557,6 +557,22 @@ class TestTastierino : public QObject {
         QTest::mouseDClick(finestra, Qt::LeftButton, {}, centro);
         QTRY_COMPARE(banco.Display(), QStringLiteral("11"));
     }
+
+    // A number wider than the display shows its last digits, each one whole:
+    // no glyph is cut at the left edge of the strip.
+    void numeroPiuLungoDelDisplay() {
+        Banco banco;
+        banco.ClicNumero(QStringLiteral("1234567890").repeated(6));
+        QLabel* display = banco.Controllo<QLabel>(QStringLiteral("Display"));
+        const QImage immagine = display->grab().toImage();
+        const int altezza = immagine.height();
+        for (int x = 0; x < 3; ++x)
+            for (int y = 0; y < altezza; ++y) {
+                const QColor c = immagine.pixelColor(x, y);
+                QVERIFY2(c.red() + c.green() + c.blue() > 450,
+                         qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+            }
+    }
 };
 
 VELISTRA_MAIN_DUE_SEPARATORI(TestTastierino)

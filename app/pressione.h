@@ -1,0 +1,69 @@
+#pragma once
+// What the collaborators of the main window share about one key press.
+
+#include <QString>
+
+#include "app/tasti.h"
+
+namespace velistra {
+
+// How the branch of a keypad press ended.
+enum class Esito {
+    Completo,  // the common end follows
+    Fallito,   // a number no double can hold: the failure line, then the common end
+    Interrotto // the press ends at once
+};
+
+// The two unit texts of one press, empty when it starts; the failure line
+// quotes the signal one.
+struct UnitaPressione {
+    QString segnale;
+    QString temperatura;
+};
+
+// The number display as the keypad branches see it.
+class Schermo {
+  public:
+    virtual QString Testo() const = 0;
+    virtual void ImpostaTesto(const QString& testo) = 0;
+    // The next digit, point or sign starts a new number.
+    virtual void ImpostaNuovoNumero(bool nuovo) = 0;
+
+  protected:
+    ~Schermo() = default;
+};
+
+// The window's two hubs: every key press and sensor selection, whoever asks
+// for it (a click, the keyboard, start-up, a mode), goes through them.
+class Pulsantiera {
+  public:
+    // Presses a keypad key, also a disabled or hidden one.
+    virtual void PremiTasto(TastoNum tasto) = 0;
+    // Selects a sensor as its key would.
+    virtual void SelezionaSensore(int sensore) = 0;
+
+  protected:
+    ~Pulsantiera() = default;
+};
+
+} // namespace velistra
+
+namespace velistra {
+
+// Display names of the standard states, as the history reports them.
+enum class StatoStandard { Ipts68, Its90, CstNonDefinito, Personalizzato };
+inline QString NomeStandard(StatoStandard stato) {
+    switch (stato) {
+    case StatoStandard::Ipts68:
+        return QStringLiteral("IPTS 68");
+    case StatoStandard::Its90:
+        return QStringLiteral("ITS 90");
+    case StatoStandard::CstNonDefinito:
+        return QStringLiteral("ITS 90 (CST non definito)");
+    case StatoStandard::Personalizzato:
+        return QStringLiteral("Personalizzato (CST)");
+    }
+    return {};
+}
+
+} // namespace velistra
