@@ -94,17 +94,11 @@ TEST_P(InvioX11, CalcolatriceAvviataEValoreDigitato) {
     ASSERT_TRUE(calcolatrice.has_value());
     ASSERT_TRUE(xdotool.has_value());
     EXPECT_EQ(calcolatrice->size(), 1);
-    const QStringList attesi{QStringLiteral("search"),
-                             QStringLiteral("--sync"),
-                             QStringLiteral("--onlyvisible"),
-                             QStringLiteral("--pid"),
-                             calcolatrice->first(),
-                             QStringLiteral("."),
-                             QStringLiteral("windowactivate"),
-                             QStringLiteral("--sync"),
-                             QStringLiteral("type"),
-                             QStringLiteral("--"),
-                             testo};
+    const QStringList attesi =
+        QStringLiteral("search --sync --onlyvisible --pid %1 . windowactivate --sync type --")
+            .arg(calcolatrice->first())
+            .split(u' ') +
+        QStringList{testo};
     EXPECT_EQ(xdotool->mid(1), attesi) << xdotool->join(u'|').toStdString();
     EXPECT_FALSE(QFileInfo::exists(radice.filePath(QStringLiteral("preso"))));
 }
