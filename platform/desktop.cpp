@@ -1,0 +1,542 @@
+#include "platform/desktop.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velistra::desktop {
+namespace {
+
+const QString kNomeProgramma = QStringLiteral("Velistra TC/RTD");
+const QString kNomeCollegamento = QStringLiteral("Velistra TC-RTD");
+
+// An absolute path from an XDG variable, or "" when it is unset, empty or
+// relative (such a value is to be ignored).
+QString cartellaDaVariabile(const char* variabile) {
+    const QString valore = qEnvironmentVariable(variabile);
+    return QDir::isAbsolutePath(valore) ? QDir::cleanPath(valore) : QString();
+}
+
+QString sottoHome(const QString& relativo) {
+    const QString home = CartellaHome();
+    return home.isEmpty() ? QString() : QDir::cleanPath(home + u'/' + relativo);
+}
+
+// Creates the folder and its missing parents with the given mode; true when
+// the folder is there afterwards.
+bool creaCartella(const QString& cartella, mode_t modo) {
+    if (cartella.isEmpty()) return false;
+    if (QFileInfo(cartella).isDir()) return true;
+    const QString genitore = QFileInfo(cartella).absolutePath();
+    if (genitore != cartella && !creaCartella(genitore, modo)) return false;
+    if (::mkdir(QFile::encodeName(cartella).constData(), modo) != 0 && errno != EEXIST)
+        return false;
+    return QFileInfo(cartella).isDir();
+}
+
+// Writes the file as a whole: a temporary file beside it, flushed to disk,
+// then renamed over it, so that a reader never sees half an entry.
+bool scriviFile(const QString& file, const QString& testo, bool eseguibile) {
+    QSaveFile f(file);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const QByteArray byte = testo.toUtf8();
+    if (f.write(byte) != byte.size()) return false;
+    if (eseguibile &&
+        !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                          QFileDevice::ExeOther))
+        return false;
+    return f.commit();
+}
+
+bool eControllo(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7f;
+}
+
+// A value of type string: backslash, line feed, tab and carriage return
+// written as escapes.
+QString escapeStringa(const QString& testo) {
+    QString esito;
+    for (const QChar c : testo) {
+        switch (c.unicode()) {
+        case '\\':
+            esito += QLatin1String("\\\\");
+            break;
+        case '\n':
+            esito += QLatin1String("\\n");
+            break;
+        case '\t':
+            esito += QLatin1String("\\t");
+            break;
+        case '\r':
+            esito += QLatin1String("\\r");
+            break;
+        default:
+            esito += c;
+        }
+    }
+    return esito;
+}
+
+// The value of a string undone of its escapes; nothing for an unknown one.
+std::optional<QString> togliEscapeStringa(const QString& valore) {
+    QString esito;
+    for (qsizetype i = 0; i < valore.size(); ++i) {
+        if (valore[i] != u'\\') {
+            esito += valore[i];
+            continue;
+        }
+        if (++i == valore.size()) return std::nullopt;
+        switch (valore[i].unicode()) {
+        case 's':
+            esito += u' ';
+            break;
+        case 'n':
+            esito += u'\n';
+            break;
+        case 't':
+            esito += u'\t';
+            break;
+        case 'r':
+            esito += u'\r';
+            break;
+        case '\\':
+            esito += u'\\';
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return esito;
+}
+
+// The keys of the [Desktop Entry] group, raw values; the first of a key
+// counts. Nothing when the file cannot be read.
+std::optional<QHash<QString, QString>> leggiGruppoDesktop(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    QHash<QString, QString> chiavi;
+    bool nelGruppo = false;
+    for (const QByteArray& grezza : f.readAll().split('\n')) {
+        const QString riga = QString::fromUtf8(grezza).trimmed();
+        if (riga.isEmpty() || riga.startsWith(u'#')) continue;
+        if (riga.startsWith(u'[')) {
+            nelGruppo = riga == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        const qsizetype uguale = riga.indexOf(u'=');
+        if (!nelGruppo || uguale <= 0) continue;
+        const QString chiave = riga.left(uguale).trimmed();
+        if (!chiavi.contains(chiave)) chiavi.insert(chiave, riga.mid(uguale + 1).trimmed());
+    }
+    return chiavi;
+}
+
+// What `xdg-user-dir` reads: the XDG_<kind>_DIR lines of user-dirs.dirs, a
+// quoted path that is absolute or starts with $HOME; the last line counts.
+QString cartellaDaUserDirs(const QString& tipo) {
+    const QString configurazione = CartellaConfigurazione();
+    if (configurazione.isEmpty()) return {};
+    QFile f(configurazione + QLatin1String("/user-dirs.dirs"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString prefisso = QLatin1String("XDG_") + tipo + QLatin1String("_DIR=");
+    QString trovata;
+    for (const QByteArray& grezza : f.readAll().split('\n')) {
+        const QString riga = QString::fromUtf8(grezza).trimmed();
+        if (!riga.startsWith(prefisso)) continue;
+        QString valore = riga.mid(prefisso.size());
+        if (valore.size() < 2 || !valore.startsWith(u'"') || !valore.endsWith(u'"')) continue;
+        valore = valore.mid(1, valore.size() - 2);
+        QString percorso;
+        for (qsizetype i = 0; i < valore.size(); ++i) {
+            if (valore[i] == u'\\' && i + 1 < valore.size()) ++i;
+            percorso += valore[i];
+        }
+        if (percorso == QLatin1String("$HOME") || percorso.startsWith(QLatin1String("$HOME/"))) {
+            const QString home = CartellaHome();
+            if (home.isEmpty()) continue;
+            percorso = home + percorso.mid(5);
+        } else if (!percorso.startsWith(u'/')) {
+            continue;
+        }
+        trovata = QDir::cleanPath(percorso);
+    }
+    return trovata;
+}
+
+bool avviaStaccato(const QString& programma, const QStringList& argomenti, qint64* pid = nullptr) {
+    return QProcess::startDetached(programma, argomenti, QString(), pid);
+}
+
+} // namespace
+
+QString CartellaHome() {
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty()) return QDir::cleanPath(home);
+    const passwd* utente = ::getpwuid(::getuid());
+    return utente && utente->pw_dir ? QDir::cleanPath(QFile::decodeName(utente->pw_dir))
+                                    : QString();
+}
+
+QString CartellaConfigurazione() {
+    const QString xdg = cartellaDaVariabile("XDG_CONFIG_HOME");
+    return xdg.isEmpty() ? sottoHome(QStringLiteral(".config")) : xdg;
+}
+
+QString CartellaDati() {
+    const QString xdg = cartellaDaVariabile("XDG_DATA_HOME");
+    return xdg.isEmpty() ? sottoHome(QStringLiteral(".local/share")) : xdg;
+}
+
+QString CartellaUtente(const QString& tipo) {
+    // The kinds of xdg-user-dirs and the folder names it proposes by default.
+    static const std::array<std::pair<const char*, const char*>, 8> tipi{{
+        {"DESKTOP", "Desktop"},
+        {"DOCUMENTS", "Documents"},
+        {"DOWNLOAD", "Downloads"},
+        {"MUSIC", "Music"},
+        {"PICTURES", "Pictures"},
+        {"PUBLICSHARE", "Public"},
+        {"TEMPLATES", "Templates"},
+        {"VIDEOS", "Videos"},
+    }};
+    for (const auto& [nome, predefinita] : tipi) {
+        if (tipo != QLatin1String(nome)) continue;
+        const QString letta = cartellaDaUserDirs(tipo);
+        return letta.isEmpty() ? sottoHome(QLatin1String(predefinita)) : letta;
+    }
+    return {};
+}
+
+QString PercorsoCartellaSpeciale(const QString& nome) {
+    using Percorso = QString (*)();
+    struct Voce {
+        const char* nome;
+        Percorso percorso; // nullptr: no folder of that kind here
+    };
+    static const std::array<Voce, 17> tabella{{
+        {"DESKTOP", [] { return CartellaUtente(QStringLiteral("DESKTOP")); }},
+        {"PROGRAMS", [] { return CartellaDati() + QLatin1String("/applications"); }},
+        {"CONTROLS", nullptr},
+        {"PRINTERS", nullptr},
+        {"PERSONAL", [] { return CartellaUtente(QStringLiteral("DOCUMENTS")); }},
+        {"FAVORITES", nullptr},
+        {"STARTUP", [] { return CartellaConfigurazione() + QLatin1String("/autostart"); }},
+        // The list of recent documents is one file (recently-used.xbel), not a
+        // folder of shortcuts.
+        {"RECENT", nullptr},
+        {"SENDTO", nullptr},
+        {"BITBUCKET", nullptr},
+        {"STARTMENU", [] { return CartellaDati() + QLatin1String("/applications"); }},
+        {"DESKTOPDIRECTORY", [] { return CartellaUtente(QStringLiteral("DESKTOP")); }},
+        {"DRIVES", nullptr},
+        {"NETWORK", nullptr},
+        {"NETHOOD", nullptr},
+        {"FONTS", [] { return CartellaDati() + QLatin1String("/fonts"); }},
+        {"TEMPLATES", [] { return CartellaUtente(QStringLiteral("TEMPLATES")); }},
+    }};
+    const QString chiave = nome.trimmed().toUpper();
+    for (const Voce& voce : tabella) {
+        if (chiave != QLatin1String(voce.nome)) continue;
+        if (!voce.percorso) return {};
+        const QString percorso = voce.percorso();
+        // A base folder that could not be found leaves a relative remainder.
+        return QDir::isAbsolutePath(percorso) ? percorso : QString();
+    }
+    return {};
+}
+
+QString QuotaArgomentoExec(const QString& argomento) {
+    QString quotato = QStringLiteral("\"");
+    for (const QChar c : argomento) {
+        switch (c.unicode()) {
+        case '"':
+        case '`':
+        case '$':
+            quotato += QLatin1String("\\") + c;
+            break;
+        case '\\':
+            quotato += QLatin1String("\\\\");
+            break;
+        case '%':
+            quotato += QLatin1String("%%");
+            break;
+        default:
+            quotato += c;
+        }
+    }
+    quotato += u'"';
+    return escapeStringa(quotato);
+}
+
+std::optional<QStringList> ArgomentiExec(const QString& valore) {
+    const std::optional<QString> testo = togliEscapeStringa(valore);
+    if (!testo) return std::nullopt;
+    const QString& s = *testo;
+    QStringList argomenti;
+    QString corrente;
+    bool inArgomento = false;
+    bool traVirgolette = false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        const QChar dopo = i + 1 < s.size() ? s[i + 1] : QChar();
+        if (c == u'%' && dopo == u'%') {
+            corrente += u'%';
+            inArgomento = true;
+            ++i;
+        } else if (traVirgolette) {
+            if (c == u'"') {
+                traVirgolette = false;
+            } else if (c == u'`' || c == u'$') {
+                return std::nullopt;
+            } else if (c == u'\\') {
+                if (dopo != u'"' && dopo != u'`' && dopo != u'$' && dopo != u'\\')
+                    return std::nullopt;
+                corrente += dopo;
+                ++i;
+            } else {
+                corrente += c;
+            }
+        } else if (c == u' ' || c == u'\t' || c == u'\n') {
+            if (inArgomento) argomenti.append(corrente);
+            corrente.clear();
+            inArgomento = false;
+        } else if (c == u'"') {
+            traVirgolette = true;
+            inArgomento = true;
+        } else if (c == u'\\') {
+            return std::nullopt;
+        } else {
+            corrente += c;
+            inArgomento = true;
+        }
+    }
+    if (traVirgolette) return std::nullopt;
+    if (inArgomento) argomenti.append(corrente);
+    return argomenti;
+}
+
+std::optional<QString> TestoVoceDesktop(const QString& nome, const QString& eseguibile) {
+    if (eseguibile.isEmpty() || nome.trimmed().isEmpty() ||
+        std::any_of(nome.begin(), nome.end(), eControllo) ||
+        std::any_of(eseguibile.begin(), eseguibile.end(), [](QChar c) {
+            return eControllo(c) && c != u'\n' && c != u'\t' && c != u'\r';
+        }))
+        return std::nullopt;
+    return QLatin1String("[Desktop Entry]\n"
+                         "Type=Application\n"
+                         "Name=") +
+           escapeStringa(nome) + QLatin1String("\nExec=") + QuotaArgomentoExec(eseguibile) +
+           QLatin1String("\nTerminal=false\n");
+}
+
+QString ProgrammaVoceDesktop(const QString& file) {
+    const auto chiavi = leggiGruppoDesktop(file);
+    if (!chiavi) return {};
+    if (chiavi->value(QStringLiteral("Hidden")) == QLatin1String("true") ||
+        chiavi->value(QStringLiteral("X-GNOME-Autostart-enabled")) == QLatin1String("false"))
+        return {};
+    const auto argomenti = ArgomentiExec(chiavi->value(QStringLiteral("Exec")));
+    return argomenti && !argomenti->isEmpty() ? argomenti->first() : QString();
+}
+
+QString EseguibileProgramma() {
+    if (QCoreApplication::instance()) return QCoreApplication::applicationFilePath();
+    return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+}
+
+QString FileAvvioAutomatico(const QString& eseguibile) {
+    const QString nome = QFileInfo(eseguibile).fileName();
+    const QString cartella = PercorsoCartellaSpeciale(QStringLiteral("STARTUP"));
+    if (nome.isEmpty() || cartella.isEmpty()) return {};
+    return cartella + u'/' + nome + QLatin1String(".desktop");
+}
+
+QString ProgrammaAvvioAutomatico(const QString& eseguibile) {
+    const QString file = FileAvvioAutomatico(eseguibile);
+    return file.isEmpty() ? QString() : ProgrammaVoceDesktop(file);
+}
+
+bool AvvioAutomaticoAttivo(const QString& eseguibile) {
+    return !ProgrammaAvvioAutomatico(eseguibile).isEmpty();
+}
+
+EsitoAvvioAutomatico InserisciAvvioAutomatico(const QString& eseguibile) {
+    if (AvvioAutomaticoAttivo(eseguibile)) return EsitoAvvioAutomatico::NienteDaFare;
+    const QString file = FileAvvioAutomatico(eseguibile);
+    const auto testo = TestoVoceDesktop(kNomeProgramma, eseguibile);
+    if (file.isEmpty() || !testo || !creaCartella(QFileInfo(file).path(), 0700) ||
+        !scriviFile(file, *testo, false))
+        return EsitoAvvioAutomatico::Fallito;
+    return AvvioAutomaticoAttivo(eseguibile) ? EsitoAvvioAutomatico::Fatto
+                                             : EsitoAvvioAutomatico::Fallito;
+}
+
+EsitoAvvioAutomatico RimuoviAvvioAutomatico(const QString& eseguibile) {
+    if (!AvvioAutomaticoAttivo(eseguibile)) return EsitoAvvioAutomatico::NienteDaFare;
+    QFile::remove(FileAvvioAutomatico(eseguibile));
+    return AvvioAutomaticoAttivo(eseguibile) ? EsitoAvvioAutomatico::Fallito
+                                             : EsitoAvvioAutomatico::Fatto;
+}
+
+QString FileCollegamentoDesktop() {
+    const QString cartella = PercorsoCartellaSpeciale(QStringLiteral("DESKTOP"));
+    return cartella.isEmpty() ? QString()
+                              : cartella + u'/' + kNomeCollegamento + QLatin1String(".desktop");
+}
+
+bool CreaCollegamentoDesktop(const QString& eseguibile) {
+    const QString file = FileCollegamentoDesktop();
+    const auto testo = TestoVoceDesktop(kNomeCollegamento, eseguibile);
+    return !file.isEmpty() && testo && creaCartella(QFileInfo(file).path(), 0755) &&
+           scriviFile(file, *testo, true);
+}
+
+bool EliminaCollegamentoDesktop() {
+    const QString file = FileCollegamentoDesktop();
+    if (file.isEmpty()) return false;
+    QFile::remove(file);
+    const QFileInfo rimasto(file);
+    return !rimasto.exists() && !rimasto.isSymLink();
+}
+
+QString TrovaCalcolatrice() {
+    for (const char* nome :
+         {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "mate-calc", "xcalc"}) {
+        const QString percorso = QStandardPaths::findExecutable(QLatin1String(nome));
+        if (!percorso.isEmpty()) return percorso;
+    }
+    return {};
+}
+
+bool AvviaCalcolatrice() {
+    const QString calcolatrice = TrovaCalcolatrice();
+    return !calcolatrice.isEmpty() && avviaStaccato(calcolatrice, {});
+}
+
+bool SessioneX11() {
+    const QString tipo = qEnvironmentVariable("XDG_SESSION_TYPE");
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || tipo == QLatin1String("wayland")) return false;
+    return tipo == QLatin1String("x11") || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+bool InviaACalcolatrice(const QString& testo) {
+    const QString calcolatrice = TrovaCalcolatrice();
+    qint64 pid = 0;
+    if (calcolatrice.isEmpty() || !avviaStaccato(calcolatrice, {}, &pid)) return false;
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (!SessioneX11() || xdotool.isEmpty()) return true;
+    // Wait for a visible window of the new process ("." matches any window
+    // name or class), activate it, then type the text; "--" keeps a text that
+    // starts with "-" from being read as an option.
+    const QStringList comando{QStringLiteral("search"),
+                              QStringLiteral("--sync"),
+                              QStringLiteral("--onlyvisible"),
+                              QStringLiteral("--pid"),
+                              QString::number(pid),
+                              QStringLiteral("."),
+                              QStringLiteral("windowactivate"),
+                              QStringLiteral("--sync"),
+                              QStringLiteral("type"),
+                              QStringLiteral("--"),
+                              testo};
+    // A calculator whose window never shows must not leave xdotool waiting
+    // for ever.
+    const QString timeout = QStandardPaths::findExecutable(QStringLiteral("timeout"));
+    if (timeout.isEmpty())
+        avviaStaccato(xdotool, comando);
+    else
+        avviaStaccato(timeout, QStringList{QStringLiteral("15"), xdotool} + comando);
+    return true;
+}
+
+bool ApriDocumento(const QString& file) {
+    const QFileInfo documento(file);
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    return documento.exists() && !xdgOpen.isEmpty() &&
+           avviaStaccato(xdgOpen, {documento.absoluteFilePath()});
+}
+
+QString IndirizzoMailto(const QString& indirizzo) {
+    return QLatin1String("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(indirizzo, "@"));
+}
+
+bool ApriPosta(const QString& indirizzo) {
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    return !xdgOpen.isEmpty() && avviaStaccato(xdgOpen, {IndirizzoMailto(indirizzo)});
+}
+
+QString NomeSistemaOperativo(const QStringList& fileOsRelease) {
+    for (const QString& percorso : fileOsRelease) {
+        QFile f(percorso);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        // Shell-style assignments: a value in double quotes may escape
+        // \ " $ ` with a backslash; one in single quotes is taken as it is.
+        for (const QByteArray& grezza : f.readAll().split('\n')) {
+            const QString riga = QString::fromUtf8(grezza).trimmed();
+            if (!riga.startsWith(QLatin1String("PRETTY_NAME="))) continue;
+            const QString valore = riga.mid(12);
+            QString nome;
+            QChar virgolette;
+            for (qsizetype i = 0; i < valore.size(); ++i) {
+                const QChar c = valore[i];
+                if (virgolette.isNull() && (c == u'"' || c == u'\'')) {
+                    virgolette = c;
+                } else if (c == virgolette) {
+                    virgolette = QChar();
+                } else if (c == u'\\' && virgolette != u'\'' && i + 1 < valore.size()) {
+                    nome += valore[++i];
+                } else {
+                    nome += c;
+                }
+            }
+            if (!nome.trimmed().isEmpty()) return nome.trimmed();
+        }
+        break;
+    }
+    return QStringLiteral("Linux");
+}
+
+QString TestoSistemaOperativo(int piattaforma, float versione) {
+    if (piattaforma == 1) {
+        if (versione == 4.0f) return QStringLiteral("95");
+        if (versione == 4.1f) return QStringLiteral("98");
+        if (versione == 4.9f) return QStringLiteral("ME");
+        return QStringLiteral("9x");
+    }
+    if (piattaforma == 2) {
+        if (versione > 6.0f) return QStringLiteral("7 o successivo");
+        if (versione == 6.0f) return QStringLiteral("VISTA");
+        if (versione >= 5.2f) return QStringLiteral("2003");
+        if (versione > 5.0f) return QStringLiteral("XP");
+        if (versione == 5.0f) return QStringLiteral("2000");
+        if (versione >= 4.0f) return QStringLiteral("NT4");
+        return QStringLiteral("NTx");
+    }
+    return QStringLiteral("N/D");
+}
+
+int PiattaformaSistema() {
+    return 0;
+}
+
+bool SistemaAnteVista(const QString& testo) {
+    for (const char* sistema : {"95", "98", "9x", "ME", "NT4", "NTx", "2000", "2003", "XP"})
+        if (testo == QLatin1String(sistema)) return true;
+    return false;
+}
+
+} // namespace velistra::desktop
