@@ -1,0 +1,244 @@
+// Speed of the calculator window, offscreen: start-up to the first complete
+// frame, one history line added to a short or a long history, and single
+// key presses. Every timed step ends by letting the waiting events run, so
+// that the layout and repaint it causes are part of the figure. The counter
+// "ridisegni" is the number of widget paints per timed step.
+//
+// The window is driven only through its public members; the history list is
+// reached by its object name (through its model) only outside the timed
+// steps: to fill it before a run and to take back the line a step added.
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+#include "app/velistra.h"
+#include "engine/impostazioni.h"
+#include "engine/limiti.h"
+#include "engine/numeri.h"
+
+namespace {
+
+using velistra::Velistra;
+
+constexpr int TastoCancella = 13;
+constexpr int TastoGradiSegnale = 18;
+
+// Counts the paints of every widget while a timed step runs.
+class ContaRidisegni : public QObject {
+  public:
+    bool attivo = false;
+    long long conteggio = 0;
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (attivo && evento->type() == QEvent::Paint) ++conteggio;
+        return QObject::eventFilter(oggetto, evento);
+    }
+};
+
+ContaRidisegni* ridisegni = nullptr;
+
+void IniziaConteggio() {
+    ridisegni->conteggio = 0;
+    ridisegni->attivo = true;
+}
+
+void ChiudiConteggio(benchmark::State& stato) {
+    ridisegni->attivo = false;
+    stato.counters["ridisegni"] =
+        benchmark::Counter(double(ridisegni->conteggio), benchmark::Counter::kAvgIterations);
+}
+
+void EventiInSospeso() {
+    QCoreApplication::processEvents();
+}
+
+// The engine talks to the window built last, so one window at a time is
+// alive: the one the step benchmarks share, built on first use.
+std::unique_ptr<Velistra> condivisa;
+
+Velistra& Condivisa() {
+    if (!condivisa) {
+        velistra::AzzeraLimiti();
+        condivisa = std::make_unique<Velistra>();
+        condivisa->show();
+        (void)condivisa->grab();
+        EventiInSospeso();
+    }
+    return *condivisa;
+}
+
+QAbstractItemView* Lista(Velistra& finestra) {
+    return finestra.findChild<QAbstractItemView*>(QStringLiteral("Lst_Storico"));
+}
+
+int RigheStorico(Velistra& finestra) {
+    return Lista(finestra)->model()->rowCount();
+}
+
+std::string Riga(int i) {
+    return "Riga di prova " + std::to_string(i) + " [mV] = 1.234 [°C]";
+}
+
+// Brings the history to exactly `righe` lines, starting it afresh when it is
+// longer. The missing lines go straight into the list's model, which lays
+// the list out once; adding them one by one through the window costs a
+// layout of the whole list per line, which only a model that refuses new
+// rows makes necessary.
+void PreparaStorico(Velistra& finestra, int righe) {
+    if (RigheStorico(finestra) > righe) finestra.CancellaStorico();
+    QAbstractItemModel* modello = Lista(finestra)->model();
+    const int prima = modello->rowCount();
+    if (prima < righe && modello->insertRows(prima, righe - prima)) {
+        for (int i = prima; i < righe; ++i)
+            modello->setData(modello->index(i, 0), QString::fromStdString(Riga(i)));
+    } else {
+        for (int i = prima; i < righe; ++i)
+            finestra.AggiungiStorico(Riga(i));
+    }
+    EventiInSospeso();
+}
+
+// Takes back the lines a step added, so that every step meets the history
+// of the same length.
+void RiportaStorico(Velistra& finestra, int righe) {
+    QAbstractItemModel* modello = Lista(finestra)->model();
+    const int inPiu = modello->rowCount() - righe;
+    if (inPiu > 0 && !modello->removeRows(righe, inPiu)) PreparaStorico(finestra, righe);
+    EventiInSospeso();
+}
+
+void Premi(Velistra& finestra, int tasto) {
+    finestra.Velistra_Lab_Num_Click(tasto);
+    EventiInSospeso();
+}
+
+// Construction, first show and the paint of the whole window, destruction.
+void BM_AvvioFinestra(benchmark::State& stato) {
+    condivisa.reset();
+    EventiInSospeso();
+    long long ridisegniTotali = 0;
+    for (auto _ : stato) {
+        velistra::AzzeraLimiti();
+        IniziaConteggio();
+        auto finestra = std::make_unique<Velistra>();
+        finestra->show();
+        QPixmap immagine = finestra->grab();
+        benchmark::DoNotOptimize(immagine);
+        finestra.reset();
+        ridisegniTotali += ridisegni->conteggio;
+        ridisegni->attivo = false;
+        stato.PauseTiming();
+        EventiInSospeso();
+        stato.ResumeTiming();
+    }
+    ridisegni->conteggio = ridisegniTotali;
+    ChiudiConteggio(stato);
+}
+BENCHMARK(BM_AvvioFinestra)->Unit(benchmark::kMillisecond);
+
+// One line added to a history of stato.range(0) lines.
+void BM_AggiungiStorico(benchmark::State& stato) {
+    const int righe = int(stato.range(0));
+    Velistra& finestra = Condivisa();
+    PreparaStorico(finestra, righe);
+    const std::string riga = "100.0 [°C] = 4.096 [mV]";
+    long long ridisegniTotali = 0;
+    for (auto _ : stato) {
+        IniziaConteggio();
+        finestra.AggiungiStorico(riga);
+        EventiInSospeso();
+        ridisegniTotali += ridisegni->conteggio;
+        ridisegni->attivo = false;
+        stato.PauseTiming();
+        RiportaStorico(finestra, righe);
+        stato.ResumeTiming();
+    }
+    ridisegni->conteggio = ridisegniTotali;
+    ChiudiConteggio(stato);
+}
+BENCHMARK(BM_AggiungiStorico)->Arg(10)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// One press of digit key 5; the display is cleared every few presses.
+void BM_TastoCifra(benchmark::State& stato) {
+    Velistra& finestra = Condivisa();
+    PreparaStorico(finestra, 0);
+    Premi(finestra, TastoCancella);
+    int cifre = 0;
+    long long ridisegniTotali = 0;
+    for (auto _ : stato) {
+        if (cifre == 8) {
+            stato.PauseTiming();
+            Premi(finestra, TastoCancella);
+            cifre = 0;
+            stato.ResumeTiming();
+        }
+        IniziaConteggio();
+        Premi(finestra, 5);
+        ++cifre;
+        ridisegniTotali += ridisegni->conteggio;
+        ridisegni->attivo = false;
+    }
+    ridisegni->conteggio = ridisegniTotali;
+    ChiudiConteggio(stato);
+}
+BENCHMARK(BM_TastoCifra)->Unit(benchmark::kMicrosecond);
+
+// One press of the °C to mV key with type K and "100" in the display, over a
+// history of stato.range(0) lines.
+void BM_TastoConversione(benchmark::State& stato) {
+    const int righe = int(stato.range(0));
+    Velistra& finestra = Condivisa();
+    PreparaStorico(finestra, righe);
+    long long ridisegniTotali = 0;
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        RiportaStorico(finestra, righe);
+        for (int tasto : {TastoCancella, 1, 0, 0})
+            Premi(finestra, tasto);
+        stato.ResumeTiming();
+        IniziaConteggio();
+        Premi(finestra, TastoGradiSegnale);
+        ridisegniTotali += ridisegni->conteggio;
+        ridisegni->attivo = false;
+    }
+    if (finestra.TestoDisplay() == "Errore") stato.SkipWithError("conversion failed");
+    ridisegni->conteggio = ridisegniTotali;
+    ChiudiConteggio(stato);
+}
+BENCHMARK(BM_TastoConversione)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication applicazione(argc, argv);
+    // The settings file lives in a temporary folder, never beside the
+    // executable.
+    QTemporaryDir cartella;
+    if (!cartella.isValid()) return 1;
+    velistra::ImpostaPercorsoIni(cartella.path().toStdString());
+    velistra::ImpostaSeparatori(".", ",");
+
+    ContaRidisegni conta;
+    ridisegni = &conta;
+    applicazione.installEventFilter(&conta);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    condivisa.reset();
+    applicazione.removeEventFilter(&conta);
+    velistra::ImpostaPercorsoIni("");
+    return 0;
+}
