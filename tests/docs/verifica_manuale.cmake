@@ -1,0 +1,46 @@
+# Checks that the PDF manual exists and that its text holds every heading of
+# the first two levels of the Markdown source, with the page numbers.
+foreach(variabile SORGENTE PDF PDFTOTEXT)
+  if(NOT DEFINED ${variabile})
+    message(FATAL_ERROR "${variabile} not given")
+  endif()
+endforeach()
+if(NOT EXISTS "${PDF}")
+  message(FATAL_ERROR "manual not built: ${PDF}")
+endif()
+
+execute_process(COMMAND "${PDFTOTEXT}" -enc UTF-8 "${PDF}" -
+                OUTPUT_VARIABLE testo RESULT_VARIABLE esito)
+if(NOT esito EQUAL 0)
+  message(FATAL_ERROR "pdftotext failed on ${PDF}")
+endif()
+# Lines and pages may break anywhere in the PDF text: compare with blanks,
+# line ends and page breaks collapsed.
+string(ASCII 12 salto_pagina)
+string(REGEX REPLACE "[ \t\r\n${salto_pagina}]+" " " testo "${testo}")
+
+file(STRINGS "${SORGENTE}" titoli REGEX "^##? ")
+list(LENGTH titoli numero)
+if(numero LESS 5)
+  message(FATAL_ERROR "only ${numero} headings found in ${SORGENTE}")
+endif()
+set(mancanti "")
+foreach(riga IN LISTS titoli)
+  string(REGEX REPLACE "^#+ +" "" titolo "${riga}")
+  string(REPLACE "`" "" titolo "${titolo}")
+  string(REPLACE "**" "" titolo "${titolo}")
+  string(STRIP "${titolo}" titolo)
+  string(FIND "${testo}" "${titolo}" posizione)
+  if(posizione EQUAL -1)
+    list(APPEND mancanti "${titolo}")
+  endif()
+endforeach()
+if(mancanti)
+  message(FATAL_ERROR "headings missing from the PDF: ${mancanti}")
+endif()
+
+string(REGEX MATCH "Pagina 1 di [0-9]+" piede "${testo}")
+if(NOT piede)
+  message(FATAL_ERROR "no page numbers in ${PDF}")
+endif()
+message(STATUS "${numero} headings found; ${piede}")
