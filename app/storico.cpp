@@ -1,5 +1,6 @@
 #include "app/storico.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -23,23 +24,67 @@ void CampoFuoco::keyPressEvent(QKeyEvent* evento) {
     evento->accept();
 }
 
+int RigheStorico::rowCount(const QModelIndex& genitore) const {
+    return genitore.isValid() ? 0 : static_cast<int>(righe.size());
+}
+
+QVariant RigheStorico::data(const QModelIndex& indice, int ruolo) const {
+    if (ruolo != Qt::DisplayRole || !indice.isValid()) return {};
+    return Riga(indice.row());
+}
+
+void RigheStorico::Aggiungi(const QString& riga) {
+    const int n = rowCount();
+    beginInsertRows({}, n, n);
+    righe.push_back(riga);
+    endInsertRows();
+}
+
+void RigheStorico::Svuota() {
+    beginResetModel();
+    righe.clear();
+    endResetModel();
+}
+
 ListaStorico::ListaStorico(QWidget* faccia, CampoFuoco* campoFuoco)
-    : QListWidget(faccia), campoFuoco(campoFuoco) {
+    : QTableView(faccia), modello(this), campoFuoco(campoFuoco) {
     setObjectName(QStringLiteral("Lst_Storico"));
     setGeometry(PosizioneStorico.InPixel());
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setFont(CarattereFaccia(8.25));
-    // Every line is one row of text: the list never measures them one by one.
-    setUniformItemSizes(true);
+    setModel(&modello);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
     QPalette tavolozza = palette();
     tavolozza.setColor(QPalette::Text, QColor(0, 0, 64));
     setPalette(tavolozza);
     setTabOrder(this, campoFuoco);
+    AdattaColonna();
+}
+
+// The one column is as wide as the list, or as the widest line, which then
+// scrolls sideways.
+void ListaStorico::AdattaColonna() {
+    const int larghezza = std::max(viewport()->width(), larghezzaRighe);
+    if (horizontalHeader()->sectionSize(0) != larghezza) setColumnWidth(0, larghezza);
 }
 
 void ListaStorico::Aggiungi(const QString& riga) {
-    addItem(riga);
-    setCurrentRow(count() - 1, QItemSelectionModel::ClearAndSelect);
+    modello.Aggiungi(riga);
+    // Text margins of a cell on either side.
+    larghezzaRighe = std::max(larghezzaRighe, fontMetrics().horizontalAdvance(riga) + 8);
+    AdattaColonna();
+    const QModelIndex ultima = modello.index(modello.rowCount() - 1);
+    selectionModel()->setCurrentIndex(ultima, QItemSelectionModel::ClearAndSelect |
+                                                  QItemSelectionModel::Rows);
     campoFuoco->setFocus();
 }
 
@@ -48,14 +93,29 @@ void ListaStorico::AggiungiConPunti(QString riga) {
 }
 
 void ListaStorico::Cancella() {
-    clear();
+    modello.Svuota();
+    larghezzaRighe = 0;
+    AdattaColonna();
     campoFuoco->setFocus();
 }
 
 void ListaStorico::Deseleziona() {
-    clearSelection();
-    setCurrentRow(-1, QItemSelectionModel::Clear);
+    selectionModel()->clear();
     campoFuoco->setFocus();
+}
+
+bool ListaStorico::Selezionata(int indice) const {
+    return selectionModel()->isRowSelected(indice, {});
+}
+
+QStringList ListaStorico::RigheSelezionate() const {
+    QModelIndexList scelte = selectionModel()->selectedRows();
+    std::sort(scelte.begin(), scelte.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QStringList righe;
+    for (const QModelIndex& scelta : scelte)
+        righe << Riga(scelta.row());
+    return righe;
 }
 
 void ListaStorico::mousePressEvent(QMouseEvent* evento) {
@@ -63,12 +123,17 @@ void ListaStorico::mousePressEvent(QMouseEvent* evento) {
         if (menuContestuale) menuContestuale->popup(evento->globalPosition().toPoint());
         return;
     }
-    QListWidget::mousePressEvent(evento);
+    QTableView::mousePressEvent(evento);
 }
 
 void ListaStorico::keyPressEvent(QKeyEvent* evento) {
-    QListWidget::keyPressEvent(evento);
+    QTableView::keyPressEvent(evento);
     evento->accept();
+}
+
+void ListaStorico::resizeEvent(QResizeEvent* evento) {
+    QTableView::resizeEvent(evento);
+    AdattaColonna();
 }
 
 } // namespace velistra

@@ -1,7 +1,10 @@
 #pragma once
 // The history list and the focus sink beneath it.
 
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QTableView>
+
+#include <vector>
 
 class QMenu;
 
@@ -18,10 +21,29 @@ class CampoFuoco : public QWidget {
     void keyPressEvent(QKeyEvent* evento) override;
 };
 
-// The history: every input and result, one line each. Every key it is given
-// is its last stop (the window has seen the key before it); the right button
-// opens the edit menu and leaves the selection alone.
-class ListaStorico : public QListWidget {
+// The lines of the history, one row each.
+class RigheStorico : public QAbstractListModel {
+    Q_OBJECT
+  public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& genitore = {}) const override;
+    QVariant data(const QModelIndex& indice, int ruolo) const override;
+
+    void Aggiungi(const QString& riga);
+    void Svuota();
+    const QString& Riga(int indice) const { return righe[static_cast<std::size_t>(indice)]; }
+
+  private:
+    std::vector<QString> righe;
+};
+
+// The history: every input and result, one line each, in rows of one
+// height, so that a line costs the same to add to a long history as to a
+// short one. Every key it is given is its last stop (the window has seen
+// the key before it); the right button opens the edit menu and leaves the
+// selection alone.
+class ListaStorico : public QTableView {
     Q_OBJECT
   public:
     ListaStorico(QWidget* faccia, CampoFuoco* campoFuoco);
@@ -33,16 +55,29 @@ class ListaStorico : public QListWidget {
     void Cancella();
     void Deseleziona();
 
+    int Righe() const { return modello.rowCount(); }
+    const QString& Riga(int indice) const { return modello.Riga(indice); }
+    bool Selezionata(int indice) const;
+    // The selected lines, top to bottom.
+    QStringList RigheSelezionate() const;
+    // The line with the focus frame, -1 for none.
+    int RigaCorrente() const { return currentIndex().row(); }
+
     // The menu a right click opens.
     void ImpostaMenuContestuale(QMenu* menu) { menuContestuale = menu; }
 
   protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
   private:
+    void AdattaColonna();
+
+    RigheStorico modello;
     CampoFuoco* campoFuoco;
     QMenu* menuContestuale = nullptr;
+    int larghezzaRighe = 0; // the widest line so far, in pixels
 };
 
 } // namespace velistra

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -15,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/storico.h"
 #include "app/velistra.h"
 #include "engine/impostazioni.h"
 #include "engine/limiti.h"
@@ -55,7 +55,13 @@ class Banco {
     }
     QLabel* Sensore(int i) const { return Controllo<QLabel>(QStringLiteral("Lab_TC_%1").arg(i)); }
     QLabel* Tasto(int i) const { return Controllo<QLabel>(QStringLiteral("Lab_Num_%1").arg(i)); }
-    QListWidget* Lista() const { return Controllo<QListWidget>(QStringLiteral("Lst_Storico")); }
+    velistra::ListaStorico* Lista() const {
+        return Controllo<velistra::ListaStorico>(QStringLiteral("Lst_Storico"));
+    }
+    // Where line i of the history lies in its viewport.
+    QPoint PuntoRiga(int i) const {
+        return Lista()->visualRect(Lista()->model()->index(i, 0)).center();
+    }
     QAction* Azione(const QString& nome) const { return finestra->findChild<QAction*>(nome); }
 
     void ClicSensore(int i) const { QTest::mouseClick(Sensore(i), Qt::LeftButton); }
@@ -80,17 +86,12 @@ class Banco {
     QString Display() const { return Controllo<QLabel>(QStringLiteral("Display"))->text(); }
     QStringList Storico() const {
         QStringList righe;
-        for (int i = 0; i < Lista()->count(); ++i)
-            righe << Lista()->item(i)->text();
+        for (int i = 0; i < Lista()->Righe(); ++i)
+            righe << Lista()->Riga(i);
         return righe;
     }
     QString UltimaRiga() const { return Storico().value(Storico().size() - 1); }
-    QStringList RigheSelezionate() const {
-        QStringList righe;
-        for (int i = 0; i < Lista()->count(); ++i)
-            if (Lista()->item(i)->isSelected()) righe << Lista()->item(i)->text();
-        return righe;
-    }
+    QStringList RigheSelezionate() const { return Lista()->RigheSelezionate(); }
     // Number of the picture an indicator shows.
     int Immagine(const char* indicatore) const {
         return Controllo<QWidget>(QLatin1String(indicatore))->property("immagine").toInt();

@@ -54,7 +54,7 @@ class TestAvvio : public QObject {
         QVERIFY(display->alignment() & Qt::AlignRight);
         QVERIFY(!display->autoFillBackground());
 
-        QListWidget* lista = banco.Lista();
+        velistra::ListaStorico* lista = banco.Lista();
         QCOMPARE(lista->font().family(), QStringLiteral("Arial"));
         QCOMPARE(lista->font().pointSizeF(), 8.25);
         QCOMPARE(lista->palette().color(QPalette::Text), QColor(0, 0, 64));

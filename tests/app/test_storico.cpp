@@ -21,7 +21,7 @@ class TestStorico : public QObject {
         velistra::AggiungiStorico("seconda");
         QCOMPARE(banco.Storico(), (QStringList{"prima", "seconda"}));
         QCOMPARE(banco.RigheSelezionate(), QStringList{QStringLiteral("seconda")});
-        QCOMPARE(banco.Lista()->currentRow(), 1);
+        QCOMPARE(banco.Lista()->RigaCorrente(), 1);
         QCOMPARE(QApplication::focusWidget(), banco.Controllo(QStringLiteral("txt_Focus")));
     }
 
@@ -36,7 +36,7 @@ class TestStorico : public QObject {
         Banco banco;
         QTest::mouseClick(banco.Controllo(QStringLiteral("Display")), Qt::LeftButton);
         QVERIFY(banco.RigheSelezionate().isEmpty());
-        QCOMPARE(banco.Lista()->currentRow(), -1);
+        QCOMPARE(banco.Lista()->RigaCorrente(), -1);
         QCOMPARE(banco.Storico().size(), 3);
         QCOMPARE(banco.Display(), QStringLiteral("0"));
         QCOMPARE(QApplication::focusWidget(), banco.Controllo(QStringLiteral("txt_Focus")));
@@ -44,11 +44,10 @@ class TestStorico : public QObject {
 
     void selezioneDellUtente() {
         Banco banco;
-        QListWidget* lista = banco.Lista();
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                          lista->visualItemRect(lista->item(0)).center());
+        velistra::ListaStorico* lista = banco.Lista();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, banco.PuntoRiga(0));
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          lista->visualItemRect(lista->item(2)).center());
+                          banco.PuntoRiga(2));
         QCOMPARE(banco.RigheSelezionate(),
                  (QStringList{"Termocoppia: K  (Ni-Cr/Ni-Al)", "Temperatura predefinita: °C"}));
     }
@@ -57,11 +56,10 @@ class TestStorico : public QObject {
     // leaves the selection as it was.
     void pulsanteDestro() {
         Banco banco;
-        QListWidget* lista = banco.Lista();
+        velistra::ListaStorico* lista = banco.Lista();
         auto* modifica = banco->findChild<QMenu*>(QStringLiteral("MenuModifica"));
         const QStringList selezione = banco.RigheSelezionate();
-        QTest::mouseClick(lista->viewport(), Qt::RightButton, {},
-                          lista->visualItemRect(lista->item(0)).center());
+        QTest::mouseClick(lista->viewport(), Qt::RightButton, {}, banco.PuntoRiga(0));
         QTRY_VERIFY(modifica->isVisible());
         QCOMPARE(banco.RigheSelezionate(), selezione);
         QStringList visibili;

@@ -209,9 +209,8 @@ class TestTastiera : public QObject {
     // and each key acts once.
     void tastiConLaListaAttiva() {
         Banco banco;
-        QListWidget* lista = banco.Lista();
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                          lista->visualItemRect(lista->item(0)).center());
+        velistra::ListaStorico* lista = banco.Lista();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, banco.PuntoRiga(0));
         QCOMPARE(QApplication::focusWidget(), lista);
         QTest::keyClicks(lista, QStringLiteral("4"));
         QCOMPARE(banco.Display(), QStringLiteral("4"));
@@ -294,7 +293,7 @@ class TestTastiera : public QObject {
         QSignalSpy guida(banco.Azione(QStringLiteral("MenuAbout1")), &QAction::triggered);
         banco.Premi(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(copia.count(), 1);
-        QListWidget* lista = banco.Lista();
+        velistra::ListaStorico* lista = banco.Lista();
         lista->setFocus();
         QTest::keyClick(lista, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(copia.count(), 2);
