@@ -12,7 +12,7 @@ void ImpostaLimitiGradiF();
 // True when the value lies in the range of the kind, bounds included; leaves
 // the range used in LimiteMin and LimiteMax.
 bool VerificaLimiti(double valore, int tipo);
-// Forgets the limit pairs (tests).
+// Forgets the limit pairs, as at program start.
 void AzzeraLimiti();
 
 } // namespace velistra

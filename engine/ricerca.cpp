@@ -126,4 +126,8 @@ long ValutazioniUltimaRicerca() {
     return valutazioni;
 }
 
+void AzzeraValutazioni() {
+    valutazioni = 0;
+}
+
 } // namespace velistra

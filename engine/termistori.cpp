@@ -14,6 +14,10 @@ double KtyR0 = 0;
 double KtyAlfa = 0;
 double KtyBeta = 0;
 
+void AzzeraParametriTermistori() {
+    NtcR0 = NtcB = KtyR0 = KtyAlfa = KtyBeta = 0;
+}
+
 namespace {
 
 constexpr double ZeroAssoluto = 273.15;         // °C to K

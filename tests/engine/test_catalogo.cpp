@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/catalogo.h"
+#include "engine/cst.h"
 #include "finestra_finta.h"
 
 namespace velistra::test {
