@@ -69,6 +69,11 @@ constexpr bool SensoreValido(int indice) {
 constexpr bool ETermocoppia(int indice) {
     return indice >= 0 && indice <= TcW5;
 }
+// The signal of a thermocouple, and the signal shown while no sensor is
+// selected, is a voltage in mV; every other sensor's is a resistance in Ohm.
+constexpr bool SegnaleInMillivolt(int indice) {
+    return indice <= TcW5;
+}
 
 // Code of the sensor (the selected one for -1); empty outside 0..19.
 std::string CodiceSensore(int indice);
