@@ -21,6 +21,10 @@ struct Messaggio {
     std::string titolo;
 };
 
+// Name of a parameterised test's row: the row's `nome`, which PrintTo also
+// prints, so that the test lists show names and never a dump of the row.
+inline constexpr auto NomeRiga = [](const auto& info) { return std::string(info.param.nome); };
+
 class FinestraFinta : public Finestra {
   public:
     std::string display;

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLimite{"G_ipts68_fino_a_38_56", TcW, 0, LimiteSegnale, 38.56, true},
                       CasoLimite{"infinito_rifiutato", TcK, 1, LimiteSegnale, INFINITY, false},
                       CasoLimite{"nan_rifiutato", TcK, 1, LimiteSegnale, NAN, false}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    NomeRiga);
 
 using Campi = ConFinestra;
 
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEsito{
             "tipo_sconosciuto_tiene_il_campo_di_K", Pt100, 1, 9, 0, {true, -6.45774, 54.81856}},
         CasoEsito{"nan_rifiutato", TcK, 1, LimiteGradiC, NAN, {false, -270, 1370}}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    NomeRiga);
 
 TEST_F(Campi, VerificaLimitiLasciaIlCampoUsato) {
     Seleziona(TcK, 1);

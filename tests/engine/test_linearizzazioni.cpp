@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNucleo{"nan_temperatura", TcK, 1, C, 0, T, NAN, FuoriCampo},
         CasoNucleo{"infinito_segnale", TcK, 1, F, 0, S, INFINITY, FuoriCampo},
         CasoNucleo{"infinito_temperatura", Pt100, 1, C, 0, T, -INFINITY, FuoriCampo}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    NomeRiga);
 
 // NTC without parameters in the settings file.
 class DriverSenzaParametri : public ConIni {};
