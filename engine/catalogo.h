@@ -69,8 +69,8 @@ constexpr bool SensoreValido(int indice) {
 constexpr bool ETermocoppia(int indice) {
     return indice >= 0 && indice <= TcW5;
 }
-// The signal of a thermocouple, or of no sensor, is a voltage in mV; that of
-// the other sensors a resistance in Ohm.
+// The signal of a thermocouple, and the signal shown while no sensor is
+// selected, is a voltage in mV; every other sensor's is a resistance in Ohm.
 constexpr bool SegnaleInMillivolt(int indice) {
     return indice <= TcW5;
 }

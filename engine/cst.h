@@ -63,7 +63,7 @@ void CaricaCST();
 const std::string& NomiCST(int indice);
 // The custom set of sensor i as last loaded (an empty set outside 0..19).
 const CoefficientiCST& DatiCST(int indice);
-// Empties the store, as at program start (tests).
+// Empties the store, as at program start.
 void AzzeraCST();
 // Writable set of sensor i, for tests that need a set without a settings
 // file; the program changes the store only through CaricaCST.

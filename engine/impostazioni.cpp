@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* NomeFileIni = "Velistra_TC_RTD.ini";
 
-// Values were always read into a buffer of 255 characters, one of which holds
-// the terminator: a longer value reads back cut to its first 254 characters.
+// A value reads back cut to its first 254 characters: room for 255, one of
+// which holds the terminator.
 constexpr std::size_t CapienzaLettura = 255;
 
 std::string percorsoScelto;

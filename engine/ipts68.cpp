@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/gradi.h"
 #include "engine/polinomio.h"
 
 namespace velistra {
@@ -261,8 +262,7 @@ double Ipts68_TcU(double t) {
 }
 
 double Ipts68_TcW(double t) {
-    const double fahrenheit = t * 9.0 / 5.0 + 32.0;
-    return EmfMilliVolt(SommaTratti(TrattiG, fahrenheit));
+    return EmfMilliVolt(SommaTratti(TrattiG, CelsiusInFahrenheit(t)));
 }
 
 double Ipts68_TcW3(double t) {

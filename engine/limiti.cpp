@@ -72,7 +72,7 @@ void ImpostaLimitiSegnale() {
     const int i = Calcolatore.IndiceSensore;
     if (!SensoreValido(i)) return;
     const RigaSegnale& riga = TabellaSegnale[i];
-    if (Calcolatore.Standard == 0) {
+    if (StatoInVigore() == StatoConversione::Ipts68) {
         Segnale = riga.ipts68;
     } else if (riga.its90) {
         Segnale = *riga.its90;
@@ -87,7 +87,7 @@ void ImpostaLimitiGradiF() {
     if (SensoreValido(Calcolatore.IndiceSensore)) GradiF = TabellaGradiF[Calcolatore.IndiceSensore];
 }
 
-bool VerificaLimiti(double valore, int tipo) {
+EsitoLimiti ControllaLimiti(double valore, int tipo) {
     const Intervallo* usato = nullptr;
     switch (tipo) {
     case LimiteSegnale:
@@ -110,7 +110,12 @@ bool VerificaLimiti(double valore, int tipo) {
         Calcolatore.LimiteMax = usato->max;
     }
     // Written as a test of inclusion so that a value that is no number fails.
-    return valore >= Calcolatore.LimiteMin && valore <= Calcolatore.LimiteMax;
+    const bool ammesso = valore >= Calcolatore.LimiteMin && valore <= Calcolatore.LimiteMax;
+    return {ammesso, Calcolatore.LimiteMin, Calcolatore.LimiteMax};
+}
+
+bool VerificaLimiti(double valore, int tipo) {
+    return ControllaLimiti(valore, tipo).ammesso;
 }
 
 void AzzeraLimiti() {

@@ -9,10 +9,22 @@ enum TipoLimite : int { LimiteSegnale = 1, LimiteGradiC = 2, LimiteGradiF = 3 };
 void ImpostaLimitiSegnale();
 void ImpostaLimitiGradiC();
 void ImpostaLimitiGradiF();
-// True when the value lies in the range of the kind, bounds included; leaves
-// the range used in LimiteMin and LimiteMax.
+// Outcome of a range check: whether the value lies in the range, bounds
+// included, and the range used.
+struct EsitoLimiti {
+    bool ammesso;
+    double minimo;
+    double massimo;
+};
+
+// Checks the value against the range of the kind for the selected sensor and
+// leaves the range used in LimiteMin and LimiteMax. Each kind remembers the
+// range it last used, which stays in force for a sensor without a range of
+// that kind; an unknown kind uses the range of the previous check.
+EsitoLimiti ControllaLimiti(double valore, int tipo);
+// The same, giving only whether the value is admitted.
 bool VerificaLimiti(double valore, int tipo);
-// Forgets the limit pairs (tests).
+// Forgets the limit pairs, as at program start.
 void AzzeraLimiti();
 
 } // namespace velistra

@@ -4,6 +4,7 @@
 
 #include "engine/catalogo.h"
 #include "engine/finestra.h"
+#include "engine/gradi.h"
 #include "engine/numeri.h"
 #include "engine/ricerca.h"
 #include "engine/stato.h"
@@ -13,13 +14,6 @@
 namespace velistra {
 
 namespace {
-
-enum class StatoConversione { Ipts68, Its90, Custom };
-
-StatoConversione StatoAttuale() {
-    if (Calcolatore.Standard == 0) return StatoConversione::Ipts68;
-    return Calcolatore.ModoCST ? StatoConversione::Custom : StatoConversione::Its90;
-}
 
 double R0Platino(int indice) {
     return indice == Pt1000 ? 1000.0 : 100.0;
@@ -44,7 +38,7 @@ constexpr Conversioni VersoTemperatura{Ipts68_TcInversa, Its90_TcInversa, Cst_Tc
 // x converted by the selected sensor in the state in force.
 double Converti(const Conversioni& c, double x) {
     const int i = Calcolatore.IndiceSensore;
-    const StatoConversione stato = StatoAttuale();
+    const StatoConversione stato = StatoInVigore();
     if (ETermocoppia(i)) {
         switch (stato) {
         case StatoConversione::Ipts68:
@@ -84,31 +78,38 @@ double Temperatura(double y) {
 
 } // namespace
 
-double CalcolaTemperatura() {
-    const double x = LeggiNumero(TestoDisplay());
-    if (!std::isfinite(x)) return FuoriCampo;
-    const int i = Calcolatore.IndiceSensore;
+double TemperaturaDaSegnale(double segnale) {
+    if (!std::isfinite(segnale)) return FuoriCampo;
     // A thermocouple's target is the voltage of the measuring junction
     // against 0 °C, in µV.
-    const double y =
-        ETermocoppia(i) || !SensoreValido(i) ? (x + Calcolatore.GiuntoFreddoMv) * 1000.0 : x;
+    const double y = SegnaleInMillivolt(Calcolatore.IndiceSensore)
+                         ? (segnale + Calcolatore.GiuntoFreddoMv) * 1000.0
+                         : segnale;
     double risultato = Finito(Temperatura(y));
     if (risultato == FuoriCampo) return FuoriCampo;
-    if (Calcolatore.UnitaGradi == 1) risultato = (9.0 / 5.0) * risultato + 32.0;
+    if (Calcolatore.UnitaGradi == UnitaFahrenheit) risultato = CelsiusInFahrenheit(risultato);
     return Finito(Arrotonda(risultato, Calcolatore.DecimaliGradi));
 }
 
-double CalcolaSegnale() {
-    const double x = LeggiNumero(TestoDisplay());
-    const double t = Calcolatore.UnitaGradi == 1 ? (x - 32.0) * (5.0 / 9.0) : x;
+double SegnaleDaTemperatura(double temperatura) {
+    const double t =
+        Calcolatore.UnitaGradi == UnitaFahrenheit ? FahrenheitInCelsius(temperatura) : temperatura;
     if (!std::isfinite(t)) return FuoriCampo;
     const double v = Finito(Segnale(t));
     if (v == FuoriCampo) return FuoriCampo;
-    if (!ETermocoppia(Calcolatore.IndiceSensore))
+    if (!SegnaleInMillivolt(Calcolatore.IndiceSensore))
         return Finito(Arrotonda(v, Calcolatore.DecimaliGradi));
     // The voltage the thermocouple shows with its reference junction at the
     // cold-junction voltage.
     return Finito(Arrotonda(v / 1000.0 - Calcolatore.GiuntoFreddoMv, Calcolatore.DecimaliMv));
+}
+
+double CalcolaTemperatura() {
+    return TemperaturaDaSegnale(LeggiNumero(TestoDisplay()));
+}
+
+double CalcolaSegnale() {
+    return SegnaleDaTemperatura(LeggiNumero(TestoDisplay()));
 }
 
 } // namespace velistra

@@ -1,12 +1,23 @@
 #pragma once
-// The two conversion drivers: the display's signal to a temperature and the
-// display's temperature to a signal, for the selected sensor and standard.
+// The two conversion drivers, for the selected sensor and the conversions in
+// force: a signal to a temperature and a temperature to a signal. The cores
+// take the number and give the result; CalcolaTemperatura and CalcolaSegnale
+// read the number from the display.
 
 namespace velistra {
 
-// Temperature in the display unit, rounded to DecimaliGradi, or FuoriCampo.
+// Temperature in the unit in force for a signal as the display shows it (mV
+// for a thermocouple or no sensor, Ohm otherwise; a thermocouple's voltage is
+// measured against the cold-junction voltage), rounded to DecimaliGradi, or
+// FuoriCampo.
+double TemperaturaDaSegnale(double segnale);
+// Signal for a temperature in the unit in force: mV against the cold-junction
+// voltage (rounded to DecimaliMv) for a thermocouple, Ohm (rounded to
+// DecimaliGradi) otherwise, or FuoriCampo.
+double SegnaleDaTemperatura(double temperatura);
+
+// The same for the number in the display.
 double CalcolaTemperatura();
-// mV (rounded to DecimaliMv) or Ohm (rounded to DecimaliGradi), or FuoriCampo.
 double CalcolaSegnale();
 
 } // namespace velistra

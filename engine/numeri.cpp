@@ -88,7 +88,7 @@ void Fisso(const Decimale& d, std::string& intera, std::string& frazione) {
     }
 }
 
-// Str$ / CStr style text: 15 significant digits, fixed notation from 1E-4 up
+// A number's general text: 15 significant digits, fixed notation from 1E-4 up
 // to below 1E15, else mantissa and exponent ("1.5E+20", "1E-05").
 std::string TestoGenerale(double valore, const std::string& decimale, bool zeroIniziale,
                           bool spazioIniziale) {
@@ -128,7 +128,7 @@ const std::string& SeparatoreMigliaia() {
 }
 
 double LeggiNumero(std::string_view testo) {
-    // Blanks are skipped wherever they stand, as the classic Val() does.
+    // Blanks are skipped wherever they stand: "1 2.5" reads as 12.5.
     std::string pulito;
     for (char c : testo)
         if (!Spazio(c)) pulito += c;

@@ -13,8 +13,10 @@ void ImpostaSeparatori(std::string decimale, std::string migliaia);
 const std::string& SeparatoreDecimale();
 const std::string& SeparatoreMigliaia();
 
-// Reads a number the C way, locale-blind: blanks, sign, digits with "." as
-// decimal sign, exponent; stops at the first unfit character; nothing gives 0.
+// Reads a number whatever the user's locale: blanks anywhere are skipped, then
+// a sign, digits with "." as decimal sign and an exponent ("E-5") are read up
+// to the first character that does not fit; no digits give 0; a number too
+// large for a double gives infinity, one too small 0.
 double LeggiNumero(std::string_view testo);
 // Plain text: "." as decimal sign, up to 15 significant digits, no 0 before
 // the point of a fraction, a leading blank before a non-negative number.
@@ -29,7 +31,7 @@ double Arrotonda(double valore, int decimali);
 // Tests for and reads a number written in the user's locale.
 bool ENumericoLocale(std::string_view testo);
 double LeggiNumeroLocale(std::string_view testo);
-// The text without the blanks at either end, as the classic Trim gives it.
+// The text without the spaces at either end; tabs and line breaks stay.
 std::string_view Rifila(std::string_view testo);
 // Replaces every occurrence of one text by another.
 std::string Sostituisci(std::string testo, std::string_view da, std::string_view a);

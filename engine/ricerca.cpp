@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/catalogo.h"
+#include "engine/gradi.h"
 #include "engine/ipts68.h"
 #include "engine/its90.h"
 #include "engine/its_custom.h"
@@ -37,13 +38,12 @@ double Dispatcher(const std::array<FunzioneTc, TcW5 + 1>& tabella, double t) {
 
 // Bounds of the search: a walk that never crosses its target stops here.
 constexpr long MassimoValutazioni = 10000;
-constexpr double ZeroAssoluto = -273.15;
 
 long valutazioni = 0;
 
 // No conversion answers a temperature below absolute zero.
 double Fisica(double t) {
-    return t < ZeroAssoluto ? FuoriCampo : t;
+    return t < ZeroAssolutoC ? FuoriCampo : t;
 }
 
 // Decimal step search: walk from 0 °C in steps of 10, reverse and divide the
@@ -77,7 +77,7 @@ double RicercaDecimale(Funzione f, double obiettivo, double tolleranza) {
         if (attraversato) {
             direzione = -direzione;
             passo /= 10.0;
-        } else if (direzione < 0 && t < ZeroAssoluto) {
+        } else if (direzione < 0 && t < ZeroAssolutoC) {
             // Walking down past absolute zero without crossing: whatever
             // answer is left lies below it. A probe below absolute zero that
             // does cross only brackets an answer above it (K at -6.45774 mV).
@@ -124,6 +124,10 @@ double Cst_RtdInversa(double r) {
 
 long ValutazioniUltimaRicerca() {
     return valutazioni;
+}
+
+void AzzeraValutazioni() {
+    valutazioni = 0;
 }
 
 } // namespace velistra

@@ -20,5 +20,7 @@ double Cst_RtdInversa(double r);
 
 // Evaluations made by the last search (for the benchmark).
 long ValutazioniUltimaRicerca();
+// Sets the count back to 0, as before any search.
+void AzzeraValutazioni();
 
 } // namespace velistra

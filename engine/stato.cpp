@@ -8,6 +8,11 @@ void AzzeraStato() {
     Calcolatore = StatoCalcolatore{};
 }
 
+StatoConversione StatoInVigore() {
+    if (Calcolatore.Standard == StandardIpts68) return StatoConversione::Ipts68;
+    return Calcolatore.ModoCST ? StatoConversione::Custom : StatoConversione::Its90;
+}
+
 void ImpostaPrecisione(bool aumentata) {
     if (aumentata) {
         Calcolatore.FormatoGradi = "####0.0#####";
@@ -25,8 +30,8 @@ void ImpostaPrecisione(bool aumentata) {
 void StatoIniziale() {
     AzzeraStato();
     Calcolatore.IndiceSensore = 3; // thermocouple K
-    Calcolatore.Standard = 1;      // ITS-90
-    Calcolatore.UnitaGradi = 0;    // °C
+    Calcolatore.Standard = StandardIts90;
+    Calcolatore.UnitaGradi = UnitaCelsius;
     ImpostaPrecisione(false);
 }
 

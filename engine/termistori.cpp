@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/catalogo.h"
+#include "engine/gradi.h"
 #include "engine/impostazioni.h"
 #include "engine/numeri.h"
 
@@ -14,9 +15,12 @@ double KtyR0 = 0;
 double KtyAlfa = 0;
 double KtyBeta = 0;
 
+void AzzeraParametriTermistori() {
+    NtcR0 = NtcB = KtyR0 = KtyAlfa = KtyBeta = 0;
+}
+
 namespace {
 
-constexpr double ZeroAssoluto = 273.15;         // °C to K
 constexpr double TemperaturaRiferimento = 25.0; // °C at which R0 holds
 
 // "." is the only decimal sign here, so "4,7" reads as 4; a missing key reads
@@ -28,7 +32,7 @@ void LeggiParametro(double& parametro, const char* sezione, const char* chiave) 
 
 // A temperature below absolute zero is no answer, whatever the parameters.
 double Temperatura(double t) {
-    return std::isfinite(t) && t >= -ZeroAssoluto ? t : FuoriCampo;
+    return std::isfinite(t) && t >= ZeroAssolutoC ? t : FuoriCampo;
 }
 
 } // namespace
@@ -50,9 +54,9 @@ bool LeggiParametriKty() {
 double Ntc_Resistenza(double t) {
     if (!LeggiParametriNtc()) return FuoriCampo;
     // At absolute zero 1/T divides by zero; below it there is no temperature.
-    const double kelvin = ZeroAssoluto + t;
+    const double kelvin = CelsiusInKelvin(t);
     if (!(kelvin > 0)) return FuoriCampo;
-    const double u0 = 1 / (ZeroAssoluto + TemperaturaRiferimento);
+    const double u0 = 1 / CelsiusInKelvin(TemperaturaRiferimento);
     const double esponente = (1 / kelvin - u0) * NtcB;
     if (!std::isfinite(esponente)) return FuoriCampo;
     return Finito(NtcR0 * std::exp(esponente));
@@ -63,14 +67,14 @@ double Ntc_Temperatura(double r) {
     if (!(r > 0)) return FuoriCampo;
     const double x = std::log(r / NtcR0) / NtcB;
     if (!std::isfinite(x)) return FuoriCampo;
-    const double u0 = 1 / (ZeroAssoluto + TemperaturaRiferimento);
-    return Temperatura(1 / (x + u0) - ZeroAssoluto);
+    const double u0 = 1 / CelsiusInKelvin(TemperaturaRiferimento);
+    return Temperatura(KelvinInCelsius(1 / (x + u0)));
 }
 
 // Quadratic of silicon sensors: R = R0 · (1 + a·d + b·d²), d = t - 25 °C.
 double Kty_Resistenza(double t) {
     if (!LeggiParametriKty()) return FuoriCampo;
-    if (!(t >= -ZeroAssoluto)) return FuoriCampo;
+    if (!(t >= ZeroAssolutoC)) return FuoriCampo;
     const double d = t - TemperaturaRiferimento;
     return Finito((KtyAlfa * d + 1 + KtyBeta * d * d) * KtyR0);
 }

@@ -11,6 +11,8 @@ extern double KtyR0;   // KTY resistance at 25 °C, Ohm
 extern double KtyAlfa; // KTY linear coefficient, 1/K
 extern double KtyBeta; // KTY quadratic coefficient, 1/K²
 
+// Sets every parameter back to 0.
+void AzzeraParametriTermistori();
 // Read the parameters; true when they are usable (R0 > 0, the other
 // parameters not 0).
 bool LeggiParametriNtc();

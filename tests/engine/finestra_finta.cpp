@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/catalogo.h"
+#include "engine/impostazioni.h"
 
 namespace velistra::test {
 
@@ -19,7 +20,6 @@ void ConIni::SetUp() {
 }
 
 void ConIni::TearDown() {
-    ImpostaPercorsoIni("");
     std::error_code ignorato;
     std::filesystem::remove_all(cartella, ignorato);
     ConFinestra::TearDown();

@@ -9,11 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/cst.h"
+#include "engine/contesto.h"
 #include "engine/finestra.h"
-#include "engine/impostazioni.h"
-#include "engine/limiti.h"
-#include "engine/numeri.h"
 #include "engine/stato.h"
 
 namespace velistra::test {
@@ -23,6 +20,10 @@ struct Messaggio {
     int stile;
     std::string titolo;
 };
+
+// Name of a parameterised test's row: the row's `nome`, which PrintTo also
+// prints, so that the test lists show names and never a dump of the row.
+inline constexpr auto NomeRiga = [](const auto& info) { return std::string(info.param.nome); };
 
 class FinestraFinta : public Finestra {
   public:
@@ -43,24 +44,18 @@ class FinestraFinta : public Finestra {
     }
 };
 
-// Registers a fake window over a calculator in its start-up state
-// (thermocouple K, ITS-90, °C, single precision, no custom sets), "." as
-// decimal sign; the custom sets a test writes are emptied after it.
+// Registers a fake window over a freshly reset engine in the calculator's
+// start-up state (thermocouple K, ITS-90, °C, single precision, no custom
+// sets, "." as decimal sign); whatever a test changes is reset after it.
 class ConFinestra : public ::testing::Test {
   protected:
     FinestraFinta finestra;
     void SetUp() override {
+        AzzeraMotore();
         StatoIniziale();
-        AzzeraLimiti();
-        AzzeraCST();
-        ImpostaSeparatori(".", ",");
         RegistraFinestra(&finestra);
     }
-    void TearDown() override {
-        RegistraFinestra(nullptr);
-        ImpostaSeparatori(".", ",");
-        AzzeraCST();
-    }
+    void TearDown() override { AzzeraMotore(); }
     void Seleziona(int sensore, int standard = 1, bool cst = false) {
         Calcolatore.IndiceSensore = sensore;
         Calcolatore.Standard = standard;

@@ -87,8 +87,8 @@ class SensoriTc : public ConFinestra {
     }
 };
 
-// C++ raises nothing: a temperature that is no number, or so large that the
-// polynomial overflows, gives FuoriCampo instead of a non-finite EMF.
+// A temperature that is no number, or so large that the polynomial
+// overflows, gives FuoriCampo instead of a non-finite EMF.
 inline void VerificaNonFiniti(const std::vector<Riferimento>& riferimenti) {
     for (const Riferimento& r : riferimenti) {
         SCOPED_TRACE(r.tipo);

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/catalogo.h"
+#include "engine/cst.h"
 #include "finestra_finta.h"
 
 namespace velistra::test {
 namespace {
 
-using Catalogo_ = ConFinestra;
+using Sensori = ConFinestra;
 
-TEST_F(Catalogo_, CodiceSensore) {
+TEST_F(Sensori, CodiceSensore) {
     EXPECT_EQ(CodiceSensore(6), "TC Ni");
     EXPECT_EQ(CodiceSensore(7), "TC Pl2");
     EXPECT_EQ(CodiceSensore(19), "KTY");
@@ -20,14 +21,22 @@ TEST_F(Catalogo_, CodiceSensore) {
     EXPECT_EQ(CodiceSensore(-1), "");
 }
 
-TEST_F(Catalogo_, NomeLega) {
+TEST(SegnaleInMillivolt, TermocoppieENessunSensoreInMvGliAltriInOhm) {
+    EXPECT_TRUE(SegnaleInMillivolt(NessunSensore));
+    for (int i = 0; i < NumeroSensori; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(SegnaleInMillivolt(i), Catalogo[i].genere == Genere::Termocoppia);
+    }
+}
+
+TEST_F(Sensori, NomeLega) {
     Calcolatore.IndiceSensore = TcK;
     EXPECT_EQ(NomeLega(), "  (Ni-Cr/Ni-Al)");
     Calcolatore.IndiceSensore = Pt100;
     EXPECT_EQ(NomeLega(), "");
 }
 
-TEST_F(Catalogo_, DescriviSensoreFuoriDaiSetPersonalizzati) {
+TEST_F(Sensori, DescriviSensoreFuoriDaiSetPersonalizzati) {
     const struct {
         int sensore;
         const char* riga;
@@ -46,14 +55,14 @@ TEST_F(Catalogo_, DescriviSensoreFuoriDaiSetPersonalizzati) {
     }
 }
 
-TEST_F(Catalogo_, DescriviSensoreInModoCstSenzaNomeUsaLaDidascalia) {
+TEST_F(Sensori, DescriviSensoreInModoCstSenzaNomeUsaLaDidascalia) {
     Calcolatore.IndiceSensore = TcJ;
     Calcolatore.ModoCST = true;
     DescriviSensore();
     EXPECT_EQ(finestra.storico.back(), "Termocoppia: J");
 }
 
-TEST_F(Catalogo_, DescriviSensoreConINomiPersonali) {
+TEST_F(Sensori, DescriviSensoreConINomiPersonali) {
     ModificaCST(TcJ).nome = "Forno 3";
     ModificaCST(Pt100).nome = "Sonda bagno";
     ModificaCST(Ntc).nome = "NTC 10k";
@@ -90,7 +99,7 @@ TEST_F(Catalogo_, DescriviSensoreConINomiPersonali) {
     EXPECT_EQ(finestra.storico.back(), "Termocoppia: Forno 3");
 }
 
-TEST_F(Catalogo_, DescriviSensoreSenzaSensoreNonScrive) {
+TEST_F(Sensori, DescriviSensoreSenzaSensoreNonScrive) {
     Calcolatore.IndiceSensore = -1;
     DescriviSensore();
     EXPECT_TRUE(finestra.storico.empty());

@@ -40,8 +40,8 @@ void VerificaVuoto() {
     }
 }
 
-// A settings file of the program's kind (Windows profile text, CR LF lines,
-// cp1252) in a folder of its own.
+// A settings file as the program writes it (sections and keys, CR LF lines,
+// code page 1252 text) in a folder of its own.
 class ConFileImpostazioni : public test::ConIni {
   protected:
     void ScriviFile(const std::vector<std::string>& righe) {
@@ -52,7 +52,7 @@ class ConFileImpostazioni : public test::ConIni {
     void TogliFile() { std::filesystem::remove(FileIni()); }
 };
 
-// --- Helpers that the editor shares --------------------------------------
+// The key names and the switch rule, which the editor uses as well.
 
 TEST(ChiaveCoefficiente, LetteraEDueCifre) {
     EXPECT_EQ(ChiaveCoefficiente('A', 0), "A00");
@@ -83,8 +83,6 @@ TEST(InterruttoreAcceso, SoloSIInMaiuscoloSenzaSpazi) {
         EXPECT_EQ(InterruttoreAcceso(c.testo), c.acceso);
     }
 }
-
-// --- The store ------------------------------------------------------------
 
 TEST(ArchivioCST, SerieConLeLunghezzeDiOgniTipo) {
     struct Caso {
@@ -122,8 +120,6 @@ TEST(ArchivioCST, FuoriDaiSensoriVuotoENomeVuoto) {
         EXPECT_EQ(DatiCST(i).serie[0].lunghezza, 0);
     }
 }
-
-// --- Loading ----------------------------------------------------------------
 
 TEST_F(ConFileImpostazioni, SenzaFileTuttoAZero) {
     // Values left by an earlier load are overwritten with the defaults.

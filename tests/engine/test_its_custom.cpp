@@ -227,7 +227,7 @@ TEST_F(Custom, TipoKSenzaAmpiezzaEUnaSerieSemplice) {
     }
 }
 
-// --- Drivers in custom mode ---------------------------------------------
+// The drivers with the custom sets in force.
 
 TEST_F(Custom, DriverTipoK) {
     SetKIec60584();

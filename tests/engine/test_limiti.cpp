@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/catalogo.h"
+#include "engine/gradi.h"
 #include "engine/limiti.h"
 #include "finestra_finta.h"
 
@@ -17,6 +19,10 @@ struct CasoLimite {
     double valore;
     bool ammesso;
 };
+
+void PrintTo(const CasoLimite& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class Limiti : public ConFinestra, public ::testing::WithParamInterface<CasoLimite> {};
 
@@ -46,9 +52,58 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLimite{"G_ipts68_fino_a_38_56", TcW, 0, LimiteSegnale, 38.56, true},
                       CasoLimite{"infinito_rifiutato", TcK, 1, LimiteSegnale, INFINITY, false},
                       CasoLimite{"nan_rifiutato", TcK, 1, LimiteSegnale, NAN, false}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    NomeRiga);
 
-TEST_F(ConFinestra, VerificaLimitiLasciaIlCampoUsato) {
+using Campi = ConFinestra;
+
+// ControllaLimiti gives the range it used along with the verdict: the range
+// of the kind for the sensor, the pair that kind last used where the sensor
+// has no range of its own, or the previous check's range for an unknown kind.
+struct CasoEsito {
+    const char* nome;
+    int sensore;
+    int standard;
+    int tipo;
+    double valore;
+    EsitoLimiti atteso;
+};
+
+void PrintTo(const CasoEsito& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class Esito : public ConFinestra, public ::testing::WithParamInterface<CasoEsito> {};
+
+TEST_P(Esito, ControllaLimiti) {
+    const CasoEsito& c = GetParam();
+    // A K signal check first: the range in force before the case's own.
+    Seleziona(TcK, 1);
+    VerificaLimiti(0, LimiteSegnale);
+    Seleziona(c.sensore, c.standard);
+    const EsitoLimiti esito = ControllaLimiti(c.valore, c.tipo);
+    EXPECT_EQ(esito.ammesso, c.atteso.ammesso);
+    EXPECT_EQ(esito.minimo, c.atteso.minimo);
+    EXPECT_EQ(esito.massimo, c.atteso.massimo);
+    EXPECT_EQ(Calcolatore.LimiteMin, esito.minimo);
+    EXPECT_EQ(Calcolatore.LimiteMax, esito.massimo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, Esito,
+    ::testing::Values(
+        CasoEsito{"K_its90_segnale", TcK, 1, LimiteSegnale, 20, {true, -6.45774, 54.81856}},
+        CasoEsito{"N_ipts68_segnale_oltre", TcN, 0, LimiteSegnale, 52, {false, -8.0423, 51.44571}},
+        CasoEsito{"Pt1000_its90_ohm", Pt1000, 1, LimiteSegnale, 1000, {true, 185.2, 3904.81}},
+        CasoEsito{"R_gradi_F", TcR, 1, LimiteGradiF, 3214.4, {false, -58, 3214}},
+        CasoEsito{"Ntc_gradi_C", Ntc, 1, LimiteGradiC, -100, {true, -100, 500}},
+        CasoEsito{
+            "L_its90_tiene_il_campo_di_K", TcL, 1, LimiteSegnale, 60, {false, -6.45774, 54.81856}},
+        CasoEsito{
+            "tipo_sconosciuto_tiene_il_campo_di_K", Pt100, 1, 9, 0, {true, -6.45774, 54.81856}},
+        CasoEsito{"nan_rifiutato", TcK, 1, LimiteGradiC, NAN, {false, -270, 1370}}),
+    NomeRiga);
+
+TEST_F(Campi, VerificaLimitiLasciaIlCampoUsato) {
     Seleziona(TcK, 1);
     VerificaLimiti(0, LimiteSegnale);
     EXPECT_EQ(Calcolatore.LimiteMin, -6.45774);
@@ -58,7 +113,7 @@ TEST_F(ConFinestra, VerificaLimitiLasciaIlCampoUsato) {
     EXPECT_EQ(Calcolatore.LimiteMax, 2498);
 }
 
-TEST_F(ConFinestra, UnTipoSconosciutoOUnSensoreSenzaRigaLascianoILimitiPrecedenti) {
+TEST_F(Campi, UnTipoSconosciutoOUnSensoreSenzaRigaLascianoILimitiPrecedenti) {
     Seleziona(TcK, 1);
     VerificaLimiti(0, LimiteSegnale);
     EXPECT_FALSE(VerificaLimiti(60, 9));
@@ -71,16 +126,16 @@ TEST_F(ConFinestra, UnTipoSconosciutoOUnSensoreSenzaRigaLascianoILimitiPrecedent
     EXPECT_EQ(Calcolatore.LimiteMax, 54.81856);
 }
 
-TEST_F(ConFinestra, OgniLimiteInFahrenheitEQuelloInCelsiusConvertito) {
+TEST_F(Campi, OgniLimiteInFahrenheitEQuelloInCelsiusConvertito) {
     for (int i = 0; i < NumeroSensori; ++i) {
         SCOPED_TRACE(CodiceSensore(i));
         Seleziona(i);
         VerificaLimiti(0, LimiteGradiC);
         const double minC = Calcolatore.LimiteMin, maxC = Calcolatore.LimiteMax;
         VerificaLimiti(0, LimiteGradiF);
-        EXPECT_DOUBLE_EQ(Calcolatore.LimiteMin, minC * 9 / 5 + 32);
+        EXPECT_DOUBLE_EQ(Calcolatore.LimiteMin, CelsiusInFahrenheit(minC));
         // R and S stop at 3214 °F, not at the 3214.4 °F of 1768 °C.
-        const double maxF = (i == TcR || i == TcS) ? 3214 : maxC * 9 / 5 + 32;
+        const double maxF = (i == TcR || i == TcS) ? 3214 : CelsiusInFahrenheit(maxC);
         EXPECT_DOUBLE_EQ(Calcolatore.LimiteMax, maxF);
     }
 }

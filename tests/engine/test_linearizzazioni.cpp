@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ostream>
 #include <string>
 
 #include "engine/catalogo.h"
 #include "engine/linearizzazioni.h"
 #include "engine/numeri.h"
+#include "engine/stato.h"
 #include "finestra_finta.h"
 
 namespace velistra::test {
@@ -103,6 +106,60 @@ TEST_F(Driver, UnTestoNonNumericoSiConverteComeZero) {
     EXPECT_EQ(Segnale("Errore"), 0.0);
     EXPECT_EQ(Temperatura("Errore"), 0.0);
 }
+
+// The cores take the number itself: no display text, so also the values no
+// text reads as (NaN), and a resistance thermometer ignores the cold junction.
+struct CasoNucleo {
+    const char* nome;
+    int sensore;
+    int standard;
+    int unita;
+    double giunto; // cold-junction voltage, mV
+    double (*nucleo)(double);
+    double ingresso;
+    double atteso;
+};
+
+void PrintTo(const CasoNucleo& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class Nucleo : public ConFinestra, public ::testing::WithParamInterface<CasoNucleo> {};
+
+TEST_P(Nucleo, ValoreDentroValoreFuori) {
+    const CasoNucleo& c = GetParam();
+    Seleziona(c.sensore, c.standard);
+    Calcolatore.UnitaGradi = c.unita;
+    Calcolatore.GiuntoFreddoMv = c.giunto;
+    finestra.display = "123"; // never read
+    EXPECT_DOUBLE_EQ(c.nucleo(c.ingresso), c.atteso);
+}
+
+// T: signal to temperature, S: temperature to signal; C: °C, F: °F.
+constexpr auto T = TemperaturaDaSegnale;
+constexpr auto S = SegnaleDaTemperatura;
+constexpr int C = UnitaCelsius;
+constexpr int F = UnitaFahrenheit;
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, Nucleo,
+    ::testing::Values(
+        CasoNucleo{"K_100C_in_mV", TcK, 1, C, 0, S, 100, 4.09623},
+        CasoNucleo{"K_212F_in_mV", TcK, 1, F, 0, S, 212, 4.09623},
+        CasoNucleo{"K_mV_in_C", TcK, 1, C, 0, T, 4.09623, 100},
+        CasoNucleo{"K_mV_in_F", TcK, 1, F, 0, T, 4.09623, 212},
+        CasoNucleo{"T_0C_con_giunto", TcT, 1, C, 1.5, S, 0, -1.5},
+        CasoNucleo{"T_mV_con_giunto", TcT, 1, C, 1.5, T, -1.5, 0},
+        CasoNucleo{"Pt100_ohm_ignora_il_giunto", Pt100, 1, C, 1.5, T, 100, 0},
+        CasoNucleo{"Pt100_0C_ignora_il_giunto", Pt100, 1, C, 1.5, S, 0, 100},
+        CasoNucleo{"nessun_sensore_segnale", NessunSensore, 1, C, 0, S, 0, FuoriCampo},
+        CasoNucleo{"nessun_sensore_temperatura", NessunSensore, 1, C, 0, T, 0, FuoriCampo},
+        CasoNucleo{"L_its90_fuori_campo", TcL, 1, C, 0, S, 100, FuoriCampo},
+        CasoNucleo{"nan_segnale", TcK, 1, C, 0, S, NAN, FuoriCampo},
+        CasoNucleo{"nan_temperatura", TcK, 1, C, 0, T, NAN, FuoriCampo},
+        CasoNucleo{"infinito_segnale", TcK, 1, F, 0, S, INFINITY, FuoriCampo},
+        CasoNucleo{"infinito_temperatura", Pt100, 1, C, 0, T, -INFINITY, FuoriCampo}),
+    NomeRiga);
 
 // NTC without parameters in the settings file.
 class DriverSenzaParametri : public ConIni {};

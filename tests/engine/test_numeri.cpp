@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/contesto.h"
 #include "engine/numeri.h"
 
 namespace velistra {
@@ -10,8 +11,8 @@ namespace {
 
 class Numeri : public ::testing::Test {
   protected:
-    void SetUp() override { ImpostaSeparatori(".", ","); }
-    void TearDown() override { ImpostaSeparatori(".", ","); }
+    void SetUp() override { AzzeraMotore(); }
+    void TearDown() override { AzzeraMotore(); }
 };
 
 TEST_F(Numeri, LeggiNumeroSegueLaRegolaDelTesto) {

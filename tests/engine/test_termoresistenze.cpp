@@ -139,8 +139,6 @@ TEST_F(Rtd, RicercaInversa) {
     EXPECT_EQ(Cst_RtdInversa(-5), FuoriCampo);
 }
 
-// --- Drivers ----------------------------------------------------------------
-
 TEST_F(Rtd, Driver) {
     struct Caso {
         const char* nome;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/catalogo.h"
+#include "engine/numeri.h"
 #include "engine/tolleranza.h"
 #include "finestra_finta.h"
 
