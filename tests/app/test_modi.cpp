@@ -10,21 +10,12 @@
 
 using aiuto::Banco;
 using velistra::Calcolatore;
+using namespace aiuto::tasti;
+using aiuto::IniCstK;
 
 Q_DECLARE_METATYPE(QList<int>)
 
 namespace {
-
-// Keypad indexes.
-enum : int {
-    Punto = 10,
-    Unita = 15,
-    VersoGradi = 16,
-    Std = 17,
-    VersoSegnale = 18,
-    Cst = 19,
-    GradiKelvin = 20
-};
 
 const QString Tolleranza = QStringLiteral("MenuClassiTolleranza");
 const QString Termistori = QStringLiteral("MenuNTC");
@@ -44,7 +35,6 @@ const QStringList SuggerimentiDisegno{
     "Converti unità",       "Elemento personalizzato", "Converti unità"};
 
 const QString DescrizioneK = QStringLiteral("Termocoppia: K  (Ni-Cr/Ni-Al)");
-const QByteArray IniCstK = "[TC K]\r\nCST=SI\r\nNome=Mia K\r\n";
 const QByteArray IniNtc = "[NTC]\r\nR0=10000\r\nB=3977.5\r\n";
 
 // The captions (or tooltips) of keypad keys 15 to 20.
@@ -545,6 +535,23 @@ class TestModi : public QObject {
         QCOMPARE(Calcolatore.IndiceSensore, int(velistra::Ntc));
     }
 
+    // The hidden "STD" and "CST" keys act through F5 and F7 as the visible
+    // keys would.
+    void tastiNascostiNeiModi() {
+        Banco banco;
+        banco.Premi(Qt::Key_F11);
+        const qsizetype prima = banco.Storico().size();
+        banco.Premi(Qt::Key_F5);
+        QCOMPARE(Calcolatore.Standard, 0);
+        banco.Premi(Qt::Key_F5);
+        banco.Premi(Qt::Key_F7);
+        QCOMPARE(banco.Storico().mid(prima), (QStringList{"Standard: IPTS 68", "Standard: ITS 90",
+                                                          "Standard: ITS 90 (CST non definito)"}));
+        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(Calcolatore.IndiceSensore, int(velistra::Ni100));
+        QVERIFY(banco.Tasto(Std)->isHidden());
+    }
+
     // A mode never shuts another out for the rest of the run.
     void modiSempreRaggiungibili_data() {
         QTest::addColumn<QString>("primo");
@@ -626,14 +633,7 @@ class TestModi : public QObject {
         QLabel* chiave = banco.Tasto(VersoGradi);
         for (const QString& voce : ordine) {
             if (voce == QStringLiteral("clic")) {
-                const QPointF centro = QRectF(chiave->rect()).center();
-                const QPointF globale = chiave->mapToGlobal(centro);
-                for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-                    QCoreApplication::postEvent(
-                        chiave, new QMouseEvent(tipo, centro, globale, Qt::LeftButton,
-                                                tipo == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                                 : Qt::NoButton,
-                                                Qt::NoModifier));
+                Banco::PostaClic(chiave);
             } else if (voce == QStringLiteral("tasto")) {
                 QCoreApplication::postEvent(
                     fuoco, new QKeyEvent(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier));
