@@ -3,22 +3,23 @@
 #include <QAction>
 
 #include "app/comandi.h"
+#include "app/tolleranza.h"
 #include "app/vista_tasti.h"
 #include "engine/catalogo.h"
 #include "engine/stato.h"
 
 namespace velistra {
 
-Modi::Modi(VistaTasti& tasti, const AzioniMenu& azioni) : tasti(tasti), azioni(azioni) {}
+Modi::Modi(VistaTasti& tasti, const AzioniMenu& azioni, ClassiTolleranza& tolleranza,
+           const SensoriSpeciali& speciali)
+    : tasti(tasti), azioni(azioni), tolleranza(tolleranza), speciali(speciali) {}
 
 bool Modi::Tolleranza() const {
-    return Calcolatore.ModoTolleranza;
+    return tolleranza.Attiva();
 }
 
 ModoSensori Modi::Sensori() const {
-    if (azioni.MenuNi100->isChecked()) return ModoSensori::Ni100;
-    if (azioni.MenuNTC->isChecked()) return ModoSensori::Termistori;
-    return ModoSensori::Normale;
+    return speciali.Modo();
 }
 
 void Modi::AggiornaTastiConversione() {
@@ -46,9 +47,8 @@ void Modi::AggiornaTastiConversione() {
         tasti.ImpostaDidascalia(c.tasto, c.didascalia, c.suggerimento);
 }
 
-// The key without action in the mode ends the press at once.
-Esito Modi::TastoInTolleranza(TastoNum tasto, UnitaPressione&, Schermo&) {
-    return tasto == TastoNum::Cst ? Esito::Interrotto : Esito::Completo;
+Esito Modi::TastoInTolleranza(TastoNum tasto, UnitaPressione& unita, Schermo& schermo) {
+    return tolleranza.Tasto(tasto, unita, schermo);
 }
 
 } // namespace velistra

@@ -1,20 +1,21 @@
 #pragma once
-// The modes of the keypad and the sensor keys: what keys 15 to 20 say and
-// do, which keys are shown, and which sensor letters the keyboard reaches.
+// The modes of the keypad and the sensor keys as the keypad, the sensor
+// selection and the keyboard ask for them: what keys 15 to 20 say and do,
+// and which sensor letters the keyboard reaches.
 
 #include "app/pressione.h"
+#include "app/sensori_speciali.h"
 
 namespace velistra {
 
+class ClassiTolleranza;
 class VistaTasti;
 struct AzioniMenu;
 
-// The special-sensor modes of the sensor keys.
-enum class ModoSensori { Normale, Ni100, Termistori };
-
 class Modi {
   public:
-    Modi(VistaTasti& tasti, const AzioniMenu& azioni);
+    Modi(VistaTasti& tasti, const AzioniMenu& azioni, ClassiTolleranza& tolleranza,
+         const SensoriSpeciali& speciali);
 
     // Tolerance mode: keys 15 to 20 check tolerance classes.
     bool Tolleranza() const;
@@ -31,6 +32,8 @@ class Modi {
   private:
     VistaTasti& tasti;
     const AzioniMenu& azioni;
+    ClassiTolleranza& tolleranza;
+    const SensoriSpeciali& speciali;
 };
 
 } // namespace velistra

@@ -11,10 +11,12 @@
 #include "app/indicatori.h"
 #include "app/modi.h"
 #include "app/selezione.h"
+#include "app/sensori_speciali.h"
 #include "app/servizi.h"
 #include "app/storico.h"
 #include "app/tastiera.h"
 #include "app/tastierino.h"
+#include "app/tolleranza.h"
 #include "app/vista_tasti.h"
 #include "engine/cst.h"
 #include "engine/stato.h"
@@ -42,12 +44,20 @@ Velistra::Velistra(QWidget* parent) : QMainWindow(parent), coda(std::make_unique
     storico = new ListaStorico(faccia, campoFuoco);
     storico->ImpostaMenuContestuale(azioni.MenuModifica);
 
-    modi = std::make_unique<Modi>(*tasti, azioni);
+    tolleranza = std::make_unique<ClassiTolleranza>(*tasti, *storico, azioni, *this);
+    speciali =
+        std::make_unique<SensoriSpeciali>(*tasti, *indicatori, *storico, azioni, *this, TCIniziale);
+    modi = std::make_unique<Modi>(*tasti, azioni, *tolleranza, *speciali);
     selezione = std::make_unique<SelezioneSensore>(*tasti, *indicatori, *storico, *modi, azioni);
     tastierino =
         std::make_unique<Tastierino>(faccia, *coda, *tasti, *storico, *indicatori, *modi, *this);
     tasti->SuClicSensore([this](int sensore) { Velistra_Lab_TC_Click(sensore); });
     tasti->SuClicTastierino([this](TastoNum tasto) { PremiTasto(tasto); });
+
+    comandi->Collega(azioni.MenuClassiTolleranza,
+                     [this] { tolleranza->Velistra_MenuClassiTolleranza_Click(); });
+    comandi->Collega(azioni.MenuNi100, [this] { speciali->Velistra_MenuNi100_Click(); });
+    comandi->Collega(azioni.MenuNTC, [this] { speciali->Velistra_MenuNTC_Click(); });
 
     tastiera = new MappaTastiera(this, *coda, *this, *modi);
     tastiera->Osserva(this);

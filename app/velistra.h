@@ -15,6 +15,7 @@
 namespace velistra {
 
 class CampoFuoco;
+class ClassiTolleranza;
 class CodaPressioni;
 class Comandi;
 class Indicatori;
@@ -22,6 +23,7 @@ class ListaStorico;
 class MappaTastiera;
 class Modi;
 class SelezioneSensore;
+class SensoriSpeciali;
 class Tastierino;
 class VistaTasti;
 
@@ -66,6 +68,8 @@ class Velistra : public QMainWindow, public Finestra, public Pulsantiera {
     ListaStorico* storico = nullptr;
     std::unique_ptr<Indicatori> indicatori;
     std::unique_ptr<VistaTasti> tasti;
+    std::unique_ptr<ClassiTolleranza> tolleranza;
+    std::unique_ptr<SensoriSpeciali> speciali;
     std::unique_ptr<Modi> modi;
     std::unique_ptr<SelezioneSensore> selezione;
     std::unique_ptr<Tastierino> tastierino;

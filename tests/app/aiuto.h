@@ -27,6 +27,26 @@ inline void FissaSeparatori(bool virgola) {
     velistra::ImpostaSeparatori(virgola ? "," : ".", virgola ? "." : ",");
 }
 
+// Keypad indexes of the keys that are not digits.
+namespace tasti {
+enum : int {
+    Punto = 10,
+    Segno = 11,
+    Indietro = 12,
+    C = 13,
+    Clear = 14,
+    Unita = 15,
+    VersoGradi = 16,
+    Std = 17,
+    VersoSegnale = 18,
+    Cst = 19,
+    GradiKelvin = 20
+};
+} // namespace tasti
+
+// A settings file that offers a custom set for thermocouple K.
+inline const QByteArray IniCstK = "[TC K]\r\nCST=SI\r\nNome=Mia K\r\n";
+
 // A freshly started calculator whose settings file holds `ini`.
 class Banco {
   public:
@@ -76,6 +96,17 @@ class Banco {
             else
                 ClicTasto(c.digitValue());
         }
+    }
+    // A click that waits in the event queue until events are next processed.
+    static void PostaClic(QWidget* controllo) {
+        const QPointF centro = QRectF(controllo->rect()).center();
+        const QPointF globale = controllo->mapToGlobal(centro);
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                controllo,
+                new QMouseEvent(tipo, centro, globale, Qt::LeftButton,
+                                tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::NoModifier));
     }
     // Keys as the keyboard sends them: to the control that has the focus.
     void Premi(Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) const {

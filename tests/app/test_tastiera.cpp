@@ -234,17 +234,7 @@ class TestTastiera : public QObject {
             QCoreApplication::postEvent(
                 fuoco, new QKeyEvent(QEvent::KeyPress, codice, Qt::NoModifier, testo));
         };
-        const auto clic = [&banco](int indice) {
-            QLabel* etichetta = banco.Tasto(indice);
-            const QPointF centro = QRectF(etichetta->rect()).center();
-            const QPointF globale = etichetta->mapToGlobal(centro);
-            for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-                QCoreApplication::postEvent(
-                    etichetta, new QMouseEvent(tipo, centro, globale, Qt::LeftButton,
-                                               tipo == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                                : Qt::NoButton,
-                                               Qt::NoModifier));
-        };
+        const auto clic = [&banco](int indice) { Banco::PostaClic(banco.Tasto(indice)); };
         tasto(Qt::Key_1, QStringLiteral("1"));
         tasto(Qt::Key_2, QStringLiteral("2"));
         clic(3);

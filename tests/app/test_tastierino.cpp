@@ -9,29 +9,10 @@
 
 using aiuto::Banco;
 using velistra::Calcolatore;
+using namespace aiuto::tasti;
+using aiuto::IniCstK;
 
 Q_DECLARE_METATYPE(QList<int>)
-
-namespace {
-
-// Keypad indexes.
-enum : int {
-    Punto = 10,
-    Segno = 11,
-    Indietro = 12,
-    C = 13,
-    Clear = 14,
-    Unita = 15,
-    VersoGradi = 16,
-    Std = 17,
-    VersoSegnale = 18,
-    Cst = 19,
-    GradiKelvin = 20
-};
-
-const QByteArray IniCstK = "[TC K]\r\nCST=SI\r\nNome=Mia K\r\n";
-
-} // namespace
 
 class TestTastierino : public QObject {
     Q_OBJECT
