@@ -58,6 +58,13 @@ void ListaStorico::Deseleziona() {
     campoFuoco->setFocus();
 }
 
+QStringList ListaStorico::RigheSelezionate() const {
+    QStringList righe;
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->isSelected()) righe << item(i)->text();
+    return righe;
+}
+
 void ListaStorico::mousePressEvent(QMouseEvent* evento) {
     if (evento->button() == Qt::RightButton) {
         if (menuContestuale) menuContestuale->popup(evento->globalPosition().toPoint());

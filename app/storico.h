@@ -32,6 +32,8 @@ class ListaStorico : public QListWidget {
     void AggiungiConPunti(QString riga);
     void Cancella();
     void Deseleziona();
+    // The selected lines, in list order.
+    QStringList RigheSelezionate() const;
 
     // The menu a right click opens.
     void ImpostaMenuContestuale(QMenu* menu) { menuContestuale = menu; }
