@@ -64,6 +64,12 @@ Velistra::Velistra(QWidget* parent) : QMainWindow(parent), coda(std::make_unique
                      [this] { numeri->Velistra_MenuDoppiaPresisione_Click(); });
     comandi->Collega(azioni.MenuImpostaCJ, [this] { numeri->Velistra_MenuImpostaCJ_Click(); });
     comandi->Collega(azioni.MenuAnnullaCJ, [this] { numeri->Velistra_MenuAnnullaCJ_Click(); });
+    comandi->Collega(azioni.MenuGrassetto, [this, &azioni] {
+        tasti->ImpostaGrassetto(azioni.MenuGrassetto->isChecked());
+    });
+    comandi->Collega(azioni.MenuSottolinea, [this, &azioni] {
+        tasti->ImpostaSottolineaPassaggio(azioni.MenuSottolinea->isChecked());
+    });
 
     // The window takes the size of the face and the menu bar, and keeps it.
     setFixedSize(sizeHint());
