@@ -104,10 +104,6 @@ void ListaStorico::Deseleziona() {
     campoFuoco->setFocus();
 }
 
-bool ListaStorico::Selezionata(int indice) const {
-    return selectionModel()->isRowSelected(indice, {});
-}
-
 QStringList ListaStorico::RigheSelezionate() const {
     QModelIndexList scelte = selectionModel()->selectedRows();
     std::sort(scelte.begin(), scelte.end(),

@@ -57,7 +57,6 @@ class ListaStorico : public QTableView {
 
     int Righe() const { return modello.rowCount(); }
     const QString& Riga(int indice) const { return modello.Riga(indice); }
-    bool Selezionata(int indice) const;
     // The selected lines, top to bottom.
     QStringList RigheSelezionate() const;
     // The line with the focus frame, -1 for none.

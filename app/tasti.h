@@ -92,7 +92,8 @@ constexpr const DescrizioneTasto& Descrizione(TastoNum tasto) {
     return DisegnoTastierino[static_cast<std::size_t>(Indice(tasto))];
 }
 
-// The caption colour of a key group at rest.
+// The caption colour of a key group at rest, and under the pointer.
 QColor ColoreNormale(GruppoTasti gruppo);
+QColor ColoreEvidenziato(GruppoTasti gruppo);
 
 } // namespace velistra

@@ -10,6 +10,7 @@
 #include "app/etichetta.h"
 #include "app/indicatori.h"
 #include "app/modi.h"
+#include "app/numero_piano.h"
 #include "app/servizi.h"
 #include "app/storico.h"
 #include "app/vista_tasti.h"
@@ -179,7 +180,8 @@ Esito Tastierino::TastoCambioSegno() {
     IniziaNuovoNumero();
     double valore = 0;
     if (!LeggiDisplay(valore)) return Esito::Fallito;
-    ImpostaTesto(RifilaSpazi(QString::fromStdString(TestoNumero(-valore))));
+    // Written out in full, so that a digit typed next extends the number.
+    ImpostaTesto(TestoNumeroPiano(-valore));
     return Esito::Completo;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/coda.h"
 #include "app/comandi.h"
+#include "app/comandi_numeri.h"
 #include "app/disegni.h"
 #include "app/faccia.h"
 #include "app/indicatori.h"
@@ -63,6 +64,22 @@ Velistra::Velistra(QWidget* parent) : QMainWindow(parent), coda(std::make_unique
     tastiera->Osserva(this);
     tastiera->Osserva(storico);
     tastiera->Osserva(campoFuoco);
+
+    numeri = std::make_unique<ComandiNumeri>(*tastierino, *storico, azioni);
+    comandi->Collega(azioni.Menu_V_mV, [this] { numeri->Velistra_Menu_V_mV_Click(); });
+    comandi->Collega(azioni.Menu_uV_mV, [this] { numeri->Velistra_Menu_uV_mV_Click(); });
+    comandi->Collega(azioni.MenuCopia, [this] { numeri->Velistra_MenuCopia_Click(); });
+    comandi->Collega(azioni.MenuIncolla, [this] { numeri->Velistra_MenuIncolla_Click(); });
+    comandi->Collega(azioni.MenuDoppiaPresisione,
+                     [this] { numeri->Velistra_MenuDoppiaPresisione_Click(); });
+    comandi->Collega(azioni.MenuImpostaCJ, [this] { numeri->Velistra_MenuImpostaCJ_Click(); });
+    comandi->Collega(azioni.MenuAnnullaCJ, [this] { numeri->Velistra_MenuAnnullaCJ_Click(); });
+    comandi->Collega(azioni.MenuGrassetto, [this, &azioni] {
+        tasti->ImpostaGrassetto(azioni.MenuGrassetto->isChecked());
+    });
+    comandi->Collega(azioni.MenuSottolinea, [this, &azioni] {
+        tasti->ImpostaSottolineaPassaggio(azioni.MenuSottolinea->isChecked());
+    });
 
     // The window takes the size of the face and the menu bar, and keeps it.
     setFixedSize(sizeHint());

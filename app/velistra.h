@@ -18,6 +18,7 @@ class CampoFuoco;
 class ClassiTolleranza;
 class CodaPressioni;
 class Comandi;
+class ComandiNumeri;
 class Indicatori;
 class ListaStorico;
 class MappaTastiera;
@@ -73,6 +74,7 @@ class Velistra : public QMainWindow, public Finestra, public Pulsantiera {
     std::unique_ptr<Modi> modi;
     std::unique_ptr<SelezioneSensore> selezione;
     std::unique_ptr<Tastierino> tastierino;
+    std::unique_ptr<ComandiNumeri> numeri;
     MappaTastiera* tastiera = nullptr;
 
     // The sensor of start-up and of the end of a special-sensor mode.

@@ -1,8 +1,13 @@
 #include "app/vista_tasti.h"
 
+#include <QEvent>
+
+#include <algorithm>
+
 #include "app/coda.h"
 #include "app/disegni.h"
 #include "app/etichetta.h"
+#include "app/servizi.h"
 
 namespace velistra {
 
@@ -18,7 +23,57 @@ QColor ColoreNormale(GruppoTasti gruppo) {
     return {};
 }
 
+QColor ColoreEvidenziato(GruppoTasti gruppo) {
+    switch (gruppo) {
+    case GruppoTasti::Sensori:
+        return QColor(255, 128, 0);
+    case GruppoTasti::Numeri:
+        return QColor(128, 128, 255);
+    case GruppoTasti::Funzioni:
+        return QColor(255, 128, 128);
+    }
+    return {};
+}
+
 namespace {
+
+// Runs an action when one of the given events reaches an enabled widget.
+class Osservatore : public QObject {
+  public:
+    Osservatore(QWidget* controllo, std::vector<QEvent::Type> tipi, std::function<void()> azione)
+        : QObject(controllo), controllo(controllo), tipi(std::move(tipi)),
+          azione(std::move(azione)) {
+        controllo->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (oggetto == controllo && controllo->isEnabled() &&
+            std::find(tipi.begin(), tipi.end(), evento->type()) != tipi.end())
+            azione();
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+  private:
+    QWidget* controllo;
+    std::vector<QEvent::Type> tipi;
+    std::function<void()> azione;
+};
+
+// The pointer over a widget: it moves on it or enters it.
+void SulPassaggio(QWidget* controllo, std::function<void()> azione) {
+    controllo->setMouseTracking(true);
+    new Osservatore(controllo, {QEvent::Enter, QEvent::MouseMove}, std::move(azione));
+}
+
+// An invisible area beneath a group of keys; it receives the pointer only
+// where no key covers it.
+QWidget* CreaAreaNulla(QWidget* faccia, const QString& nome, const RettangoloTwip& posizione) {
+    auto* area = new QWidget(faccia);
+    area->setObjectName(nome);
+    area->setGeometry(posizione.InPixel());
+    return area;
+}
 
 QString Testo(std::string_view testo) {
     return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
@@ -38,8 +93,8 @@ Etichetta* CreaTasto(QWidget* faccia, const QString& nome, std::string_view dida
 
 } // namespace
 
-void FilaTasti::Aggiungi(Etichetta* tasto, const QColor& normale) {
-    tasti.push_back({tasto, normale});
+void FilaTasti::Aggiungi(Etichetta* tasto, const QColor& normale, const QColor& evidenziato) {
+    tasti.push_back({tasto, normale, evidenziato});
 }
 
 QString FilaTasti::Didascalia(int indice) const {
@@ -70,13 +125,60 @@ void FilaTasti::ColoraNormali() {
         voce.tasto->ImpostaColoreTesto(voce.normale);
 }
 
+void FilaTasti::Stile(int indice, const QColor& colore, bool sottolineato) {
+    Etichetta* tasto = Tasto(indice);
+    if (tasto->palette().color(QPalette::Active, QPalette::WindowText) != colore)
+        tasto->ImpostaColoreTesto(colore);
+    if (tasto->font().underline() != sottolineato) {
+        QFont carattere = tasto->font();
+        carattere.setUnderline(sottolineato);
+        tasto->setFont(carattere);
+    }
+}
+
+void FilaTasti::Evidenzia(int indice, bool sottolineato) {
+    if (indice < 0 || indice >= Quanti()) return;
+    if (indice != evidenziato) Ripristina();
+    Stile(indice, tasti[static_cast<std::size_t>(indice)].evidenziato, sottolineato);
+    evidenziato = indice;
+}
+
+void FilaTasti::Ripristina() {
+    if (evidenziato < 0 || evidenziato >= Quanti()) return;
+    Stile(evidenziato, tasti[static_cast<std::size_t>(evidenziato)].normale, false);
+}
+
+void FilaTasti::ImpostaGrassetto(bool grassetto) {
+    for (const Voce& voce : tasti) {
+        QFont carattere = voce.tasto->font();
+        carattere.setBold(grassetto);
+        voce.tasto->setFont(carattere);
+    }
+}
+
 VistaTasti::VistaTasti(QWidget* faccia, CodaPressioni& coda) {
+    // The hit areas come first, so that the keys lie over them.
+    SulPassaggio(CreaAreaNulla(faccia, QStringLiteral("Img_TC_Null"), AreaSensori),
+                 [this, &coda] { coda.Esegui([this] { Velistra_Img_TC_Null_MouseMove(); }); });
+    SulPassaggio(CreaAreaNulla(faccia, QStringLiteral("Img_Num_Null"), AreaTastierino),
+                 [this, &coda] { coda.Esegui([this] { Velistra_Img_Num_Null_MouseMove(); }); });
+    // Leaving the window leaves every key.
+    new Osservatore(faccia->window(), {QEvent::Leave}, [this, &coda] {
+        coda.Esegui([this] {
+            sensori.Ripristina();
+            tastierino.Ripristina();
+        });
+    });
+
     for (int i = 0; i < NumeroSensori; ++i) {
         Etichetta* tasto = CreaTasto(faccia, QStringLiteral("Lab_TC_%1").arg(i),
                                      Catalogo[static_cast<std::size_t>(i)].didascalia,
                                      Catalogo[static_cast<std::size_t>(i)].suggerimento,
                                      PosizioniSensori[static_cast<std::size_t>(i)]);
-        sensori.Aggiungi(tasto, ColoreNormale(GruppoTasti::Sensori));
+        sensori.Aggiungi(tasto, ColoreNormale(GruppoTasti::Sensori),
+                         ColoreEvidenziato(GruppoTasti::Sensori));
+        SulPassaggio(
+            tasto, [this, &coda, i] { coda.Esegui([this, i] { Velistra_Lab_TC_MouseMove(i); }); });
         QObject::connect(tasto, &Etichetta::cliccata, tasto, [this, &coda, i] {
             coda.Esegui([this, i] {
                 if (sensori.Disponibile(i) && clicSensore) clicSensore(i);
@@ -87,13 +189,42 @@ VistaTasti::VistaTasti(QWidget* faccia, CodaPressioni& coda) {
         const DescrizioneTasto& disegno = DisegnoTastierino[static_cast<std::size_t>(i)];
         Etichetta* tasto = CreaTasto(faccia, QStringLiteral("Lab_Num_%1").arg(i),
                                      disegno.didascalia, disegno.suggerimento, disegno.posizione);
-        tastierino.Aggiungi(tasto, ColoreNormale(disegno.gruppo));
+        tastierino.Aggiungi(tasto, ColoreNormale(disegno.gruppo),
+                            ColoreEvidenziato(disegno.gruppo));
+        SulPassaggio(
+            tasto, [this, &coda, i] { coda.Esegui([this, i] { Velistra_Lab_Num_MouseMove(i); }); });
         QObject::connect(tasto, &Etichetta::cliccata, tasto, [this, &coda, i] {
             coda.Esegui([this, i] {
                 if (tastierino.Disponibile(i) && clicTastierino) clicTastierino(TastoDi(i));
             });
         });
     }
+}
+
+// Waiting clicks and keys act before the highlight changes.
+void VistaTasti::Velistra_Lab_TC_MouseMove(int indice) {
+    servizi::EseguiMessaggiInSospeso();
+    sensori.Evidenzia(indice, SottolineaPassaggio);
+}
+
+void VistaTasti::Velistra_Img_TC_Null_MouseMove() {
+    servizi::EseguiMessaggiInSospeso();
+    sensori.Ripristina();
+}
+
+void VistaTasti::Velistra_Lab_Num_MouseMove(int indice) {
+    servizi::EseguiMessaggiInSospeso();
+    tastierino.Evidenzia(indice, SottolineaPassaggio);
+}
+
+void VistaTasti::Velistra_Img_Num_Null_MouseMove() {
+    servizi::EseguiMessaggiInSospeso();
+    tastierino.Ripristina();
+}
+
+void VistaTasti::ImpostaGrassetto(bool grassetto) {
+    sensori.ImpostaGrassetto(grassetto);
+    tastierino.ImpostaGrassetto(grassetto);
 }
 
 } // namespace velistra

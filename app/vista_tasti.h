@@ -21,7 +21,7 @@ class Etichetta;
 // One group of keys, by index.
 class FilaTasti {
   public:
-    void Aggiungi(Etichetta* tasto, const QColor& normale);
+    void Aggiungi(Etichetta* tasto, const QColor& normale, const QColor& evidenziato);
 
     Etichetta* Tasto(int indice) const { return tasti[static_cast<std::size_t>(indice)].tasto; }
     int Quanti() const { return static_cast<int>(tasti.size()); }
@@ -35,18 +35,36 @@ class FilaTasti {
     // Every key in its group's colour at rest.
     void ColoraNormali();
 
+    // The key under the pointer takes its highlight colour, underlined on
+    // request; the key highlighted before gets its normal style back.
+    void Evidenzia(int indice, bool sottolineato);
+    // The key highlighted last gets its normal style back; it stays the last.
+    void Ripristina();
+    // The key highlighted last, 0 before any.
+    int Evidenziato() const { return evidenziato; }
+    // Bold captions for every key, shown or not.
+    void ImpostaGrassetto(bool grassetto);
+
   private:
     struct Voce {
         Etichetta* tasto;
         QColor normale;
+        QColor evidenziato;
     };
+    // Changes the caption's look only where it differs, so that the pointer
+    // moving over a key does not make it flicker.
+    void Stile(int indice, const QColor& colore, bool sottolineato);
+
     std::vector<Voce> tasti;
+    int evidenziato = 0;
 };
 
 class VistaTasti {
   public:
-    // Creates the 41 key labels on the face; a click presses its key through
-    // the queue, if the key is still on offer when its turn comes.
+    // Creates the 41 key labels on the face over the two hit areas that end
+    // the highlight of their group; a click presses its key through the
+    // queue, if the key is still on offer when its turn comes. The pointer
+    // leaving the face's window ends the highlight of both groups.
     VistaTasti(QWidget* faccia, CodaPressioni& coda);
 
     FilaTasti sensori;    // Lab_TC, by sensor index
@@ -66,7 +84,19 @@ class VistaTasti {
     void Abilita(TastoNum tasto, bool abilitato) { tastierino.Abilita(Indice(tasto), abilitato); }
     QString Didascalia(TastoNum tasto) const { return tastierino.Didascalia(Indice(tasto)); }
 
+    // The pointer over a sensor key, the sensor hit area, a keypad key, the
+    // keypad hit area. Each runs the waiting events first.
+    void Velistra_Lab_TC_MouseMove(int indice);
+    void Velistra_Img_TC_Null_MouseMove();
+    void Velistra_Lab_Num_MouseMove(int indice);
+    void Velistra_Img_Num_Null_MouseMove();
+
+    // "Caratteri in grassetto" and "Sottolinea al passaggio", by their ticks.
+    void ImpostaGrassetto(bool grassetto);
+    void ImpostaSottolineaPassaggio(bool sottolinea) { SottolineaPassaggio = sottolinea; }
+
   private:
+    bool SottolineaPassaggio = false;
     std::function<void(int)> clicSensore;
     std::function<void(TastoNum)> clicTastierino;
 };

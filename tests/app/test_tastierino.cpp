@@ -36,6 +36,22 @@ class TestTastierino : public QObject {
         QTest::newRow("segno su 0.5") << QList<int>{0, Punto, 5, Segno} << "-.5";
         QTest::newRow("segno due volte su .5") << QList<int>{Punto, 5, Segno, Segno} << ".5";
         QTest::newRow("segno su 0") << QList<int>{Segno} << "0";
+        // The sign key writes numbers out in full from 1E-15 to 1E15, so that
+        // the next digit extends them.
+        const QList<int> zeri14(14, 0);
+        QTest::newRow("segno su 0.00001 poi 5")
+            << QList<int>{0, Punto, 0, 0, 0, 0, 1, Segno, 5} << "-.000015";
+        QTest::newRow("segno su 1E15")
+            << QList<int>{1, 0} + zeri14 + QList<int>{Segno} << "-1000000000000000";
+        QTest::newRow("segno su 1E-15")
+            << QList<int>{Punto} + zeri14 + QList<int>{1, Segno} << "-.000000000000001";
+        QTest::newRow("segno su 1E16")
+            << QList<int>{1, 0, 0} + zeri14 + QList<int>{Segno} << "-1E+16";
+        QTest::newRow("segno su 1E-16")
+            << QList<int>{Punto, 0} + zeri14 + QList<int>{1, Segno} << "-1E-16";
+        QTest::newRow("segno su 15 cifre")
+            << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, Punto, 1, 2, 3, 4, 5, 6, 7, 8, Segno}
+            << "-12345678.1234568";
         QTest::newRow("back su 12.5") << QList<int>{1, 2, Punto, 5, Indietro} << "12.";
         QTest::newRow("back su 5") << QList<int>{5, Indietro} << "0";
         QTest::newRow("back su -5") << QList<int>{5, Segno, Indietro} << "-";

@@ -1,0 +1,46 @@
+#pragma once
+// The menu commands that work on the number in the display or on the number
+// settings: V and µV to mV, copy and paste, precision, cold junction.
+
+#include <QString>
+
+namespace velistra {
+
+class ListaStorico;
+class Schermo;
+struct AzioniMenu;
+
+class ComandiNumeri {
+  public:
+    ComandiNumeri(Schermo& schermo, ListaStorico& storico, const AzioniMenu& azioni);
+
+    // "Trasforma da V a mV", "Trasforma da µV a mV".
+    void Velistra_Menu_V_mV_Click();
+    void Velistra_Menu_uV_mV_Click();
+    // The display read as volts (daVolt) or microvolts and shown in mV.
+    void ConvertiInMillivolt(bool daVolt);
+
+    // "Copia": the selected history lines, or else the display.
+    void Velistra_MenuCopia_Click();
+    // "Incolla": a number on the clipboard becomes the display.
+    void Velistra_MenuIncolla_Click();
+    // "Dati in precisione aumentata": the number formats follow the tick.
+    void Velistra_MenuDoppiaPresisione_Click();
+    // "Imposta giunto freddo", "Annulla giunto freddo".
+    void Velistra_MenuImpostaCJ_Click();
+    void Velistra_MenuAnnullaCJ_Click();
+
+  private:
+    Schermo& schermo;
+    ListaStorico& storico;
+    const AzioniMenu& azioni;
+};
+
+// The number a pasted text stands for. A plain decimal number (blanks
+// around, a sign, digits with at most one "." or one "," as decimal sign, an
+// exponent) is read with that sign as decimal sign; any other text by the
+// user's locale, grouping signs included. False when the text is no number
+// or one no double can hold.
+bool LeggiNumeroIncollato(const QString& testo, double& valore);
+
+} // namespace velistra
