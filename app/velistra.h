@@ -17,12 +17,16 @@ namespace velistra {
 class CampoFuoco;
 class CodaPressioni;
 class Comandi;
+class ComandiDesktop;
+class FinestreSecondarie;
 class Indicatori;
+class Informazioni;
 class ListaStorico;
 class MappaTastiera;
 class Modi;
 class SelezioneSensore;
 class Tastierino;
+class TrayIcona;
 class VistaTasti;
 
 class Velistra : public QMainWindow, public Finestra, public Pulsantiera {
@@ -54,6 +58,8 @@ class Velistra : public QMainWindow, public Finestra, public Pulsantiera {
 
   protected:
     void showEvent(QShowEvent* evento) override;
+    // Closing the main window ends the program.
+    void closeEvent(QCloseEvent* evento) override;
 
   private:
     void Velistra_Form_Load();
@@ -70,11 +76,13 @@ class Velistra : public QMainWindow, public Finestra, public Pulsantiera {
     std::unique_ptr<SelezioneSensore> selezione;
     std::unique_ptr<Tastierino> tastierino;
     MappaTastiera* tastiera = nullptr;
+    FinestreSecondarie* secondarie = nullptr;
+    std::unique_ptr<Informazioni> informazioni;
+    std::unique_ptr<ComandiDesktop> comandiDesktop;
+    TrayIcona* tray = nullptr;
 
     // The sensor of start-up and of the end of a special-sensor mode.
     int TCIniziale = TcK;
-    // Only systems older than Vista show the shortcut and send-to-calculator items.
-    bool OSAnteVista = false;
     bool CaricamentoInCorso = false;
     bool centrata = false;
 };
