@@ -64,6 +64,7 @@ void Informazioni::CaricaFrmAbout() {
 
 void Informazioni::ImpostaEditor(QWidget* Frm_Custom) {
     editor = Frm_Custom;
+    if (editor) secondarie.Registra(*editor);
 }
 
 QString Informazioni::DeterminaOS(bool ImpostaFlag) {

@@ -26,8 +26,9 @@ class Informazioni {
     void CaricaFrmAbout();
 
     // The custom sensor editor that "Definizione termoelementi" shows while
-    // the main window takes no input. Until one is given the command does
-    // nothing.
+    // the main window takes no input; it is hidden and taken in charge as a
+    // secondary window (a window of its own, not a child of the main one).
+    // Until one is given the command does nothing.
     void ImpostaEditor(QWidget* Frm_Custom);
 
     // The operating-system text: "95" … "7 o successivo" for a Windows

@@ -148,6 +148,17 @@ class BloccoRimozione {
     bool immutabile = false;
 };
 
+// The help and information commands over a bare main window.
+struct SoloInformazioni {
+    QMainWindow finestra;
+    CodaPressioni coda;
+    Comandi comandi{&finestra, coda};
+    CampoFuoco campo{&finestra};
+    ListaStorico storico{&finestra, &campo};
+    FinestreSecondarie secondarie{finestra};
+    Informazioni informazioni{finestra, comandi, storico, secondarie};
+};
+
 } // namespace
 
 class TestServiziDesktop : public QObject {
@@ -507,13 +518,8 @@ class TestServiziDesktop : public QObject {
     // The operating-system check: no Windows platform here, so the commands
     // of the systems older than Vista stay hidden; the check follows the text.
     void determinaOS() {
-        QMainWindow finestra;
-        CodaPressioni coda;
-        Comandi comandi(&finestra, coda);
-        CampoFuoco campo(&finestra);
-        ListaStorico storico(&finestra, &campo);
-        FinestreSecondarie secondarie(finestra);
-        Informazioni informazioni(finestra, comandi, storico, secondarie);
+        SoloInformazioni banco;
+        Informazioni& informazioni = banco.informazioni;
         QCOMPARE(informazioni.DeterminaOS(false), QStringLiteral("N/D"));
         QVERIFY(!informazioni.OSAnteVista());
         informazioni.bVerificaOS(QStringLiteral("XP"));
@@ -524,6 +530,24 @@ class TestServiziDesktop : public QObject {
         QVERIFY(!informazioni.OSAnteVista());
         informazioni.bVerificaOS(QStringLiteral("xp"));
         QVERIFY(!informazioni.OSAnteVista());
+    }
+
+    // A given editor is shown by "Definizione termoelementi" as the about box
+    // is: the main window takes no input until the editor is closed.
+    void definizioneTermoelementi() {
+        SoloInformazioni banco;
+        QMainWindow& finestra = banco.finestra;
+        finestra.show();
+        QWidget editor;
+        editor.show();
+        banco.informazioni.ImpostaEditor(&editor);
+        QVERIFY(!editor.isVisible());
+        banco.comandi.Azioni().MenuTermoElementi->trigger();
+        QVERIFY(editor.isVisible());
+        QVERIFY(!finestra.isEnabled());
+        QVERIFY(!editor.close());
+        QVERIFY(!editor.isVisible());
+        QVERIFY(finestra.isEnabled());
     }
 
     // Without an editor "Definizione termoelementi" leaves the window as it is.
