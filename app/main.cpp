@@ -10,7 +10,10 @@ int main(int argc, char* argv[]) {
     velistra::ImpostaIdentita(applicazione);
     velistra::CaricaTraduzioneItaliana(applicazione);
     velistra::ImpostaSeparatoriDiSistema();
+    // The program lives on behind its notification-area icon and ends only
+    // through its own end, whatever window closes last.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Start-up shows the window, or keeps it behind the icon.
     velistra::Velistra finestra;
-    finestra.show();
     return applicazione.exec();
 }

@@ -1,15 +1,19 @@
 #include "app/velistra.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QScreen>
 
 #include "app/coda.h"
 #include "app/comandi.h"
+#include "app/comandi_desktop.h"
 #include "app/comandi_numeri.h"
 #include "app/disegni.h"
 #include "app/faccia.h"
+#include "app/finestre_secondarie.h"
 #include "app/indicatori.h"
+#include "app/informazioni.h"
 #include "app/modi.h"
 #include "app/selezione.h"
 #include "app/sensori_speciali.h"
@@ -18,9 +22,11 @@
 #include "app/tastiera.h"
 #include "app/tastierino.h"
 #include "app/tolleranza.h"
+#include "app/tray.h"
 #include "app/vista_tasti.h"
 #include "engine/cst.h"
 #include "engine/stato.h"
+#include "platform/desktop.h"
 
 namespace velistra {
 
@@ -80,6 +86,11 @@ Velistra::Velistra(QWidget* parent) : QMainWindow(parent), coda(std::make_unique
     comandi->Collega(azioni.MenuSottolinea, [this, &azioni] {
         tasti->ImpostaSottolineaPassaggio(azioni.MenuSottolinea->isChecked());
     });
+    secondarie = new FinestreSecondarie(*this);
+    informazioni = std::make_unique<Informazioni>(*this, *comandi, *storico, *secondarie);
+    comandiDesktop = std::make_unique<ComandiDesktop>(*this, *comandi, *tastierino,
+                                                      [this] { return CaricamentoInCorso; });
+    tray = new TrayIcona(*this);
 
     // The window takes the size of the face and the menu bar, and keeps it.
     setFixedSize(sizeHint());
@@ -96,8 +107,9 @@ Velistra::~Velistra() {
 void Velistra::Velistra_Form_Load() {
     CaricamentoInCorso = true;
     storico->raise();
-    // The about box, the custom sensor editor and the equation window are
-    // created here, hidden, once the program has them.
+    informazioni->CaricaFrmAbout();
+    // The custom sensor editor and the equation window are created here,
+    // hidden, once the program has them.
 
     ImpostaStatoIniziale();
     selezione->DisponiSensoriSpeciali();
@@ -111,10 +123,15 @@ void Velistra::Velistra_Form_Load() {
     PremiTasto(TastoNum::Std);
     PremiTasto(TastoNum::Unita);
 
-    // The notification-area icon and the autostart check join here; without
-    // an autostart entry the window is shown normally.
+    tray->CreaMenuTray();
+    tray->AggiungiIconaTray();
+    // With the autostart entry the window starts behind the icon.
+    const bool avvioAutomatico = desktop::AvvioAutomaticoAttivo();
+    comandi->Azioni().MenuAvvioAuto->setChecked(avvioAutomatico);
+    tray->NascondiFinestra(avvioAutomatico);
 
     CaricaCST();
+    informazioni->DeterminaOS(true);
     MostraVociSistema();
     ImpostaPrecisione(false);
     campoFuoco->setFocus();
@@ -139,7 +156,7 @@ void Velistra::MostraVociSistema() {
     const AzioniMenu& azioni = comandi->Azioni();
     for (QAction* voce : {azioni.MenuInviaCalc, azioni.MenuNull0, azioni.MenuNull1,
                           azioni.MenuCreaCollegamento, azioni.MenuEliminaCollegamento})
-        voce->setVisible(OSAnteVista);
+        voce->setVisible(informazioni->OSAnteVista());
     azioni.MenuVelistra->setVisible(true);
 }
 
@@ -152,6 +169,11 @@ void Velistra::showEvent(QShowEvent* evento) {
         cornice.moveCenter(schermo->availableGeometry().center());
         move(cornice.topLeft());
     }
+}
+
+void Velistra::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
+    tray->FineProgramma();
 }
 
 void Velistra::Velistra_Lab_Num_Click(int indice) {

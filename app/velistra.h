@@ -19,13 +19,17 @@ class ClassiTolleranza;
 class CodaPressioni;
 class Comandi;
 class ComandiNumeri;
+class ComandiDesktop;
+class FinestreSecondarie;
 class Indicatori;
+class Informazioni;
 class ListaStorico;
 class MappaTastiera;
 class Modi;
 class SelezioneSensore;
 class SensoriSpeciali;
 class Tastierino;
+class TrayIcona;
 class VistaTasti;
 
 class Velistra : public QMainWindow, public Finestra, public Pulsantiera {
@@ -57,6 +61,8 @@ class Velistra : public QMainWindow, public Finestra, public Pulsantiera {
 
   protected:
     void showEvent(QShowEvent* evento) override;
+    // Closing the main window ends the program.
+    void closeEvent(QCloseEvent* evento) override;
 
   private:
     void Velistra_Form_Load();
@@ -76,11 +82,13 @@ class Velistra : public QMainWindow, public Finestra, public Pulsantiera {
     std::unique_ptr<Tastierino> tastierino;
     std::unique_ptr<ComandiNumeri> numeri;
     MappaTastiera* tastiera = nullptr;
+    FinestreSecondarie* secondarie = nullptr;
+    std::unique_ptr<Informazioni> informazioni;
+    std::unique_ptr<ComandiDesktop> comandiDesktop;
+    TrayIcona* tray = nullptr;
 
     // The sensor of start-up and of the end of a special-sensor mode.
     int TCIniziale = TcK;
-    // Only systems older than Vista show the shortcut and send-to-calculator items.
-    bool OSAnteVista = false;
     bool CaricamentoInCorso = false;
     bool centrata = false;
 };

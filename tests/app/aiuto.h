@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,9 +13,12 @@
 #include <QtTest>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "app/storico.h"
+#include "app/tray.h"
 #include "app/velistra.h"
 #include "engine/impostazioni.h"
 #include "engine/limiti.h"
@@ -47,24 +51,63 @@ enum : int {
 // A settings file that offers a custom set for thermocouple K.
 inline const QByteArray IniCstK = "[TC K]\r\nCST=SI\r\nNome=Mia K\r\n";
 
-// A freshly started calculator whose settings file holds `ini`.
+// Sets or (with nothing) removes an environment variable.
+inline void ImpostaVariabile(const char* nome, const std::optional<QString>& valore) {
+    if (valore)
+        qputenv(nome, valore->toLocal8Bit());
+    else
+        qunsetenv(nome);
+}
+
+// A freshly started calculator whose settings file holds `ini`. The desktop
+// services see a home, configuration and data folder and a PATH of their own
+// in the bench's temporary folder (put back afterwards), so that the window
+// never reads or writes the user's files nor starts a real program.
+// `primaDellaFinestra` runs in that environment before the window is created.
 class Banco {
   public:
-    explicit Banco(const QByteArray& ini = {}) {
-        if (!ini.isEmpty()) {
-            QFile file(cartella.filePath(QStringLiteral("Velistra_TC_RTD.ini")));
-            if (file.open(QIODevice::WriteOnly)) file.write(ini);
-        }
+    explicit Banco(const QByteArray& ini = {},
+                   const std::function<void(const Banco&)>& primaDellaFinestra = {}) {
+        for (const char* nome : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "PATH", "DISPLAY",
+                                 "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+            salvate[nome] = qEnvironmentVariableIsSet(nome)
+                                ? std::optional<QString>(qEnvironmentVariable(nome))
+                                : std::nullopt;
+        for (const char* sotto : {"home", "config", "dati", "bin"})
+            QDir().mkpath(cartella.filePath(QLatin1String(sotto)));
+        ImpostaVariabile("HOME", Home());
+        ImpostaVariabile("XDG_CONFIG_HOME", cartella.filePath(QStringLiteral("config")));
+        ImpostaVariabile("XDG_DATA_HOME", cartella.filePath(QStringLiteral("dati")));
+        ImpostaVariabile("PATH", Bin());
+        for (const char* nome : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+            ImpostaVariabile(nome, std::nullopt);
+
+        if (!ini.isEmpty()) ScriviIni(ini);
         velistra::ImpostaPercorsoIni(cartella.path().toStdString());
         velistra::AzzeraLimiti();
+        if (primaDellaFinestra) primaDellaFinestra(*this);
         finestra = std::make_unique<velistra::Velistra>();
-        finestra->show();
-        finestra->activateWindow();
-        (void)QTest::qWaitForWindowActive(finestra.get());
+        // Start-up shows the window unless it starts behind the tray icon.
+        if (finestra->isVisible()) {
+            finestra->activateWindow();
+            (void)QTest::qWaitForWindowActive(finestra.get());
+        }
     }
     ~Banco() {
         finestra.reset();
         velistra::ImpostaPercorsoIni("");
+        velistra::ImpostaVerificaAreaNotifica(nullptr);
+        for (const auto& [nome, valore] : salvate)
+            ImpostaVariabile(nome.c_str(), valore);
+    }
+
+    // The bench's temporary folder, its home folder and its PATH folder.
+    QString Cartella() const { return cartella.path(); }
+    QString Home() const { return cartella.filePath(QStringLiteral("home")); }
+    QString Bin() const { return cartella.filePath(QStringLiteral("bin")); }
+    void ScriviIni(const QByteArray& ini) const {
+        QFile file(cartella.filePath(QStringLiteral("Velistra_TC_RTD.ini")));
+        if (file.open(QIODevice::WriteOnly)) file.write(ini);
     }
 
     velistra::Velistra* operator->() const { return finestra.get(); }
@@ -135,6 +178,7 @@ class Banco {
     }
 
     QTemporaryDir cartella;
+    std::map<std::string, std::optional<QString>> salvate;
     std::unique_ptr<velistra::Velistra> finestra;
 };
 

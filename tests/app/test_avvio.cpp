@@ -266,7 +266,7 @@ class TestAvvio : public QObject {
     void comandiNonAncoraDisponibili() {
         Banco banco;
         const QStringList prima = banco.Storico();
-        for (const char* nome : {"MenuAvvioAuto"}) {
+        for (const char* nome : {"MenuTermoElementi"}) {
             banco.Azione(QLatin1String(nome))->trigger();
             QVERIFY2(!banco.Azione(QLatin1String(nome))->isChecked(), nome);
         }

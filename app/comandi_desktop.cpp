@@ -1,0 +1,92 @@
+#include "app/comandi_desktop.h"
+
+#include <QAction>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <cmath>
+
+#include "app/comandi.h"
+#include "app/pressione.h"
+#include "app/servizi.h"
+#include "engine/finestra.h"
+#include "engine/numeri.h"
+#include "platform/desktop.h"
+
+namespace velistra {
+
+namespace {
+
+const QString TitoloAvviso = QStringLiteral("Velistra TC/RTD");
+
+} // namespace
+
+bool DisplayNumerico(const QString& testo) {
+    static const QRegularExpression numero(
+        QStringLiteral(R"(^ *[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)? *$)"));
+    return numero.match(testo).hasMatch() &&
+           std::isfinite(LeggiNumero(testo.trimmed().toStdString()));
+}
+
+ComandiDesktop::ComandiDesktop(QWidget& finestra, Comandi& comandi, const Schermo& display,
+                               std::function<bool()> inCaricamento)
+    : finestra(finestra), display(display), MenuAvvioAuto(comandi.Azioni().MenuAvvioAuto),
+      inCaricamento(std::move(inCaricamento)) {
+    const AzioniMenu& azioni = comandi.Azioni();
+    comandi.Collega(azioni.MenuVelistra, [this] { Velistra_MenuVelistra_Click(); });
+    comandi.Collega(azioni.MenuInviaCalc, [this] { Velistra_MenuInviaCalc_Click(); });
+    comandi.Collega(azioni.MenuCreaCollegamento, [this] { Velistra_MenuCreaCollegamento_Click(); });
+    comandi.Collega(azioni.MenuEliminaCollegamento,
+                    [this] { Velistra_MenuEliminaCollegamento_Click(); });
+    comandi.Collega(azioni.MenuAvvioAuto, [this] {
+        // The toolkit has already inverted the tick; the tick follows the
+        // entry, not the click.
+        MenuAvvioAuto->setChecked(!MenuAvvioAuto->isChecked());
+        Velistra_MenuAvvioAuto_Click();
+    });
+}
+
+void ComandiDesktop::Velistra_MenuVelistra_Click() {
+    desktop::AvviaCalcolatrice();
+}
+
+// A new calculator, typed the display value with the user's decimal sign.
+void ComandiDesktop::Velistra_MenuInviaCalc_Click() {
+    const QString testo = display.Testo();
+    if (!DisplayNumerico(testo)) return;
+    const double valore = LeggiNumero(testo.trimmed().toStdString());
+    desktop::InviaACalcolatrice(QString::fromStdString(TestoNumeroLocale(valore)));
+}
+
+void ComandiDesktop::Velistra_MenuCreaCollegamento_Click() {
+    desktop::CreaCollegamentoDesktop();
+}
+
+void ComandiDesktop::Velistra_MenuEliminaCollegamento_Click() {
+    desktop::EliminaCollegamentoDesktop();
+}
+
+// Switches the logon start on when the item is unticked, off when ticked; the
+// tick changes only when a fresh reading confirms the change.
+void ComandiDesktop::Velistra_MenuAvvioAuto_Click() {
+    if (inCaricamento && inCaricamento()) return;
+    using desktop::EsitoAvvioAutomatico;
+    const bool inserisci = !MenuAvvioAuto->isChecked();
+    const EsitoAvvioAutomatico esito =
+        inserisci ? desktop::InserisciAvvioAutomatico() : desktop::RimuoviAvvioAutomatico();
+    if (esito == EsitoAvvioAutomatico::Fatto) {
+        MenuAvvioAuto->setChecked(inserisci);
+    } else if (esito == EsitoAvvioAutomatico::Fallito) {
+        if (inserisci)
+            servizi::MostraMessaggio(QStringLiteral("Attenzione non è stato possibile inserire il "
+                                                    "programma nell'avvio automatico."),
+                                     Stile::Esclamativo | Stile::InPrimoPiano, TitoloAvviso,
+                                     &finestra);
+        else
+            servizi::MostraMessaggio(QStringLiteral("Attenzione non è stato possibile rimuovere "
+                                                    "il programma dall'avvio automatico."),
+                                     Stile::Critico | Stile::InPrimoPiano, TitoloAvviso, &finestra);
+    }
+}
+
+} // namespace velistra

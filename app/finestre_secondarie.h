@@ -1,0 +1,34 @@
+#pragma once
+// Secondary windows (the about box, the custom sensor editor): shown
+// modeless while the main window takes no input; a request to close one only
+// hides it, and hiding it gives the main window back its input and focus.
+
+#include <QObject>
+
+class QWidget;
+
+namespace velistra {
+
+class FinestreSecondarie : public QObject {
+  public:
+    explicit FinestreSecondarie(QWidget& principale);
+
+    // Takes a secondary window in charge: a window of its own that the
+    // desktop keeps above the main one, out of the task bar, created hidden.
+    // It is not a child widget of the main window, so that disabling the
+    // main window leaves it working.
+    void Registra(QWidget& secondaria);
+
+    // Disables the main window, then shows the secondary window modeless.
+    void Mostra(QWidget& secondaria);
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+  private:
+    void Ripristina();
+
+    QWidget& principale;
+};
+
+} // namespace velistra

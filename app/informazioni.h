@@ -1,0 +1,61 @@
+#pragma once
+// The help and information commands: the manual, the about box, the custom
+// sensor editor, the list of sensors with a custom set in use, and the
+// operating system.
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace velistra {
+
+class Comandi;
+class FinestreSecondarie;
+class Frm_About;
+class ListaStorico;
+
+class Informazioni {
+  public:
+    Informazioni(QWidget& finestra, Comandi& comandi, ListaStorico& storico,
+                 FinestreSecondarie& secondarie);
+    ~Informazioni();
+
+    // Creates the about box, hidden; its texts are set once, here.
+    void CaricaFrmAbout();
+
+    // The custom sensor editor that "Definizione termoelementi" shows while
+    // the main window takes no input; it is hidden and taken in charge as a
+    // secondary window (a window of its own, not a child of the main one).
+    // Until one is given the command does nothing.
+    void ImpostaEditor(QWidget* Frm_Custom);
+
+    // The operating-system text: "95" … "7 o successivo" for a Windows
+    // platform, "N/D" for any other system. With the flag it also decides
+    // `OSAnteVista`.
+    QString DeterminaOS(bool ImpostaFlag);
+    // True only for the texts of the systems older than Vista.
+    void bVerificaOS(const QString& OS_Inserito);
+    bool OSAnteVista() const { return osAnteVista; }
+
+    void Velistra_MenuAbout1_Click();
+    void Velistra_MenuAbout2_Click();
+    void Velistra_MenuTermoElementi_Click();
+    void Velistra_MenuAbout3_Click();
+    void Velistra_MenuVersioneOS_Click();
+
+  private:
+    QWidget& finestra;
+    ListaStorico& storico;
+    FinestreSecondarie& secondarie;
+    std::unique_ptr<Frm_About> about;
+    QWidget* editor = nullptr;
+    bool osAnteVista = false;
+};
+
+// The history text of the sensors whose custom set is switched on in the
+// settings file, read afresh: "B, PT1000" or "Nessun termoelemento".
+QString ElencoTermoelementiPersonalizzati();
+
+} // namespace velistra
