@@ -1,7 +1,8 @@
 // Cost of the settings file to its readers: the load of every custom set at
 // start-up, with a settings file of a few kilobytes and with one of a
 // megabyte, and one NTC conversion, which reads its parameters from the file.
-// The files were saved an hour before, as at an ordinary start-up.
+// The files were saved well before, as at an ordinary start-up; one case
+// measures the load just after a save.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
 
 #include "engine/catalogo.h"
@@ -73,53 +75,67 @@ std::string FileGrande() {
     return testo;
 }
 
+// A settings file in a temporary folder of its own, removed at the end.
 class FileIni {
   public:
     explicit FileIni(const std::string& contenuto) {
         std::string modello = (fs::temp_directory_path() / "velistra-bench-XXXXXX").string();
-        if (!mkdtemp(modello.data())) return;
-        cartella = modello;
-        const fs::path file = cartella / "Velistra_TC_RTD.ini";
+        if (mkdtemp(modello.data())) cartella = modello;
+        file = cartella / "Velistra_TC_RTD.ini";
         std::ofstream(file, std::ios::binary) << contenuto;
         fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
-        ImpostaPercorsoIni(file.string());
     }
     ~FileIni() {
-        ImpostaPercorsoIni("");
         std::error_code e;
         fs::remove_all(cartella, e);
     }
-
-  private:
     fs::path cartella;
+    fs::path file;
 };
 
-void Carica(benchmark::State& stato, const std::string& contenuto) {
-    const FileIni file(contenuto);
-    stato.counters["byte"] = static_cast<double>(contenuto.size());
+// Loads every custom set from the file. Just after a save the reader cannot
+// tell a later change from the file's times and compares its content at each
+// read: `salvato` touches the file before each load to measure that case.
+void Carica(benchmark::State& stato, const FileIni* ini, bool salvato) {
+    ImpostaPercorsoIni(ini->file.string());
+    stato.counters["byte"] = static_cast<double>(fs::file_size(ini->file));
     for (auto _ : stato) {
+        if (salvato) {
+            stato.PauseTiming();
+            fs::last_write_time(ini->file, fs::file_time_type::clock::now());
+            stato.ResumeTiming();
+        }
         CaricaCST();
         benchmark::DoNotOptimize(NomiCST(TcK).data());
     }
+    ImpostaPercorsoIni("");
 }
 
-void ConversioneNtc(benchmark::State& stato) {
-    const FileIni file(FileCompleto());
+void ConversioneNtc(benchmark::State& stato, const FileIni* ini) {
+    ImpostaPercorsoIni(ini->file.string());
     double r = 5000;
     for (auto _ : stato) {
         benchmark::DoNotOptimize(Ntc_Temperatura(r));
         r = r < 20000 ? r + 1 : 5000;
     }
+    ImpostaPercorsoIni("");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("CaricaCST/file_5KB", Carica, FileCompleto())
+    const FileIni piccolo(FileCompleto()), grande(FileGrande());
+    // At start-up the file was last changed long before: more than the few
+    // seconds that file times may lag behind.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+    benchmark::RegisterBenchmark("CaricaCST/file_5KB", Carica, &piccolo, false)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("CaricaCST/file_1MB", Carica, FileGrande())
+    benchmark::RegisterBenchmark("CaricaCST/file_1MB", Carica, &grande, false)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Ntc_Temperatura", ConversioneNtc)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("CaricaCST/file_1MB_appena_salvato", Carica, &grande, true)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Ntc_Temperatura", ConversioneNtc, &piccolo)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
