@@ -480,8 +480,12 @@ class BloccoSalvataggio {
             return true;
         };
         for (;;) {
-            Descrittore d(::open(percorso_.c_str(),
-                                 O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644));
+            // Open for writing where possible: some network file systems
+            // lock only files open for writing.
+            constexpr int modi = O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;
+            int fd = ::open(percorso_.c_str(), O_RDWR | modi, 0644);
+            if (fd < 0 && errno == EACCES) fd = ::open(percorso_.c_str(), O_RDONLY | modi, 0644);
+            Descrittore d(fd);
             if (!d.Valido()) {
                 if (errno == EINTR) continue;
                 return;
@@ -489,8 +493,8 @@ class BloccoSalvataggio {
             while (::flock(d.fd(), LOCK_EX | LOCK_NB) != 0) {
                 if ((errno != EWOULDBLOCK && errno != EINTR) || !attendi()) return;
             }
-            struct stat tenuto {
-            }, attuale{};
+            struct stat tenuto {};
+            struct stat attuale {};
             if (::fstat(d.fd(), &tenuto) == 0 && ::lstat(percorso_.c_str(), &attuale) == 0 &&
                 tenuto.st_dev == attuale.st_dev && tenuto.st_ino == attuale.st_ino) {
                 fd_ = d.Cedi();

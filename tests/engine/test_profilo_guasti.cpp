@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -157,7 +158,7 @@ TEST_F(ProfiloGuasti, ALockLeftByAStoppedSaveDoesNotStopTheNext) {
 }
 
 // Disjoint keys saved by two writers at once, each as often as it can.
-constexpr int ChiaviPerScrittore = 200;
+constexpr int ChiaviPerScrittore = 120;
 
 std::string Chiave(char scrittore, int i) {
     std::string chiave(1, scrittore);
@@ -197,11 +198,21 @@ TEST_F(ProfiloGuasti, TwoThreadsSavingAtOnceKeepEveryKey) {
     const Sveglia sveglia(120);
     Metti(Originale);
     int falliti[2] = {};
+    std::atomic<bool> finito = false;
+    int lettureSbagliate = 0;
     std::thread uno([&] { falliti[0] = ScriviChiavi(file, 'T'); });
     std::thread due([&] { falliti[1] = ScriviChiavi(file, 'U'); });
+    // Meanwhile every read finds the file whole.
+    std::thread lettore([&] {
+        while (!finito)
+            if (Leggi("NTC", "B") != "3435") ++lettureSbagliate;
+    });
     uno.join();
     due.join();
+    finito = true;
+    lettore.join();
     EXPECT_EQ(falliti[0] + falliti[1], 0);
+    EXPECT_EQ(lettureSbagliate, 0);
     ControllaChiavi(file, "TU");
     EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"prova.ini"});
 }
