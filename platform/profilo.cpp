@@ -2,16 +2,24 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <exception>
-#include <fstream>
-#include <iterator>
+#include <list>
+#include <mutex>
+#include <new>
 #include <optional>
 #include <random>
+#include <thread>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace velistra {
@@ -205,58 +213,414 @@ Posizione Trova(const std::vector<Riga>& righe, std::string_view sezione, std::s
     return p;
 }
 
-std::optional<std::string> LeggiFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
+// Larger files are taken for something other than a settings file: they read
+// as missing and are not replaced, and no save makes a file larger.
+constexpr std::size_t DimensioneMassima = std::size_t{16} << 20;
+
+// How long a save waits for another save of the same file to end.
+constexpr auto AttesaMassima = std::chrono::seconds(5);
+
+// A new file of a save that was stopped (the process killed, the power cut)
+// is removed by a later save once it is this old: a running save writes its
+// file within seconds and holds the lock meanwhile.
+constexpr auto EtaAbbandono = std::chrono::seconds(60);
+
+// File times are taken from a clock that may lag the one the program reads
+// and are stored with a coarse step (two seconds on some file systems): a file
+// changed less than this long before it was read may change again without a
+// new modification time.
+constexpr std::int64_t MargineOrologioNs = 3'000'000'000;
+
+std::int64_t Nanosecondi(const timespec& t) {
+    return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+}
+
+std::int64_t Adesso() {
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return Nanosecondi(t);
+}
+
+// A file's identity and its last change, as far as the file system tells them.
+struct Impronta {
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    off_t dimensione = 0;
+    std::int64_t modifica = 0; // contents, ns
+    std::int64_t cambio = 0;   // contents or attributes, ns; not settable by programs
+    bool operator==(const Impronta&) const = default;
+};
+
+Impronta ImprontaDi(const struct stat& s) {
+    return {s.st_dev, s.st_ino, s.st_size, Nanosecondi(s.st_mtim), Nanosecondi(s.st_ctim)};
+}
+
+bool Leggibile(const struct stat& s) {
+    return S_ISREG(s.st_mode) && static_cast<std::uint64_t>(s.st_size) <= DimensioneMassima;
+}
+
+// Closes a descriptor when it goes out of scope.
+class Descrittore {
+  public:
+    explicit Descrittore(int fd = -1) : fd_(fd) {}
+    Descrittore(const Descrittore&) = delete;
+    Descrittore& operator=(const Descrittore&) = delete;
+    ~Descrittore() { Chiudi(); }
+    int fd() const { return fd_; }
+    bool Valido() const { return fd_ >= 0; }
+    // False when the close reports an error (a write that did not reach the disk).
+    bool Chiudi() {
+        const int fd = std::exchange(fd_, -1);
+        return fd < 0 || ::close(fd) == 0;
+    }
+    // Hands the descriptor over, no longer to be closed here.
+    int Cedi() { return std::exchange(fd_, -1); }
+
+  private:
+    int fd_;
+};
+
+// The whole content of an open regular file, or nothing when it is no regular
+// file, is too large or cannot be read.
+std::optional<std::string> LeggiTutto(int fd, const struct stat& stato) {
+    if (!Leggibile(stato)) return std::nullopt;
+    std::string contenuto;
     try {
-        // A read error (a folder in place of the file, a failing disk) throws
-        // out of the stream buffer's iterator.
-        std::string contenuto{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad()) return std::nullopt;
-        return contenuto;
-    } catch (const std::exception&) {
+        contenuto.resize(static_cast<std::size_t>(stato.st_size) + 1);
+        std::size_t letti = 0;
+        for (;;) {
+            if (letti == contenuto.size()) {
+                // The file grew while it was read.
+                if (contenuto.size() > DimensioneMassima) return std::nullopt;
+                contenuto.resize(std::min(contenuto.size() * 2, DimensioneMassima + 1));
+            }
+            const ssize_t n = ::read(fd, contenuto.data() + letti, contenuto.size() - letti);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return std::nullopt;
+            if (n == 0) break;
+            letti += static_cast<std::size_t>(n);
+        }
+        contenuto.resize(letti);
+    } catch (const std::bad_alloc&) {
         return std::nullopt;
+    }
+    return contenuto;
+}
+
+struct Lettura {
+    std::string contenuto;
+    struct stat stato; // after the read
+};
+
+// Opens without waiting: a FIFO or device put at the path cannot block the
+// program; only a regular file of at most the largest size is read.
+std::optional<Lettura> LeggiFile(const fs::path& file) {
+    const Descrittore d(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat prima {};
+    if (!d.Valido() || ::fstat(d.fd(), &prima) != 0) return std::nullopt;
+    auto contenuto = LeggiTutto(d.fd(), prima);
+    Lettura l{};
+    if (!contenuto || ::fstat(d.fd(), &l.stato) != 0) return std::nullopt;
+    l.contenuto = std::move(*contenuto);
+    return l;
+}
+
+std::string NomePiegato(std::string_view nome) {
+    std::string s(nome);
+    for (char& c : s)
+        c = static_cast<char>(Minuscola(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The values of a file by section and key, both folded to small letters.
+// Only the first section of a name and, within it, the first key of a name
+// count; lines before the first section belong to none.
+using Sezione = std::unordered_map<std::string, std::string>;
+using Indice = std::unordered_map<std::string, Sezione>;
+
+Indice Indicizza(std::string_view contenuto) {
+    Indice indice;
+    Sezione* corrente = nullptr;
+    for (const Riga& riga : Righe(contenuto)) {
+        const Voce v = Esamina(riga.testo);
+        if (v.genere == Voce::Sezione) {
+            const auto [posto, nuova] = indice.try_emplace(NomePiegato(v.nome));
+            corrente = nuova ? &posto->second : nullptr;
+        } else if (v.genere == Voce::Chiave && corrente) {
+            corrente->try_emplace(NomePiegato(v.nome),
+                                  Pulisci(std::string_view(riga.testo).substr(v.inizioValore)));
+        }
+    }
+    return indice;
+}
+
+// The files read last, parsed, kept while they stay unchanged. A file counts
+// as unchanged while its identity, size and times stay the same; when it was
+// changed too shortly before it was read for those to show a later change,
+// its content is read again and compared until enough time has passed.
+struct FileLetto {
+    std::string percorso;
+    Impronta impronta;
+    bool certo = false; // a later change will show in the file's times
+    std::string contenuto;
+    Indice indice;
+};
+
+constexpr std::size_t FileInMemoria = 4;
+constexpr std::size_t ByteInMemoria = std::size_t{32} << 20;
+
+std::mutex archivioMutex;
+std::list<FileLetto> archivio; // most recently used first
+
+bool Certo(const Impronta& i, std::int64_t letturaIniziata) {
+    return i.modifica < letturaIniziata - MargineOrologioNs &&
+           i.cambio < letturaIniziata - MargineOrologioNs;
+}
+
+// The parsed file at the path as it is now, or nothing where the path names
+// no regular file of at most the largest size. Called with the mutex held.
+const FileLetto* FileAttuale(const fs::path& file) {
+    const std::string percorso = file.string();
+    auto voce = std::find_if(archivio.begin(), archivio.end(),
+                             [&](const FileLetto& f) { return f.percorso == percorso; });
+    struct stat stato {};
+    if (::stat(file.c_str(), &stato) != 0 || !Leggibile(stato)) {
+        if (voce != archivio.end()) archivio.erase(voce);
+        return nullptr;
+    }
+    if (voce != archivio.end() && voce->certo && voce->impronta == ImprontaDi(stato)) {
+        archivio.splice(archivio.begin(), archivio, voce);
+        return &archivio.front();
+    }
+    const std::int64_t inizio = Adesso();
+    auto lettura = LeggiFile(file);
+    if (!lettura) {
+        if (voce != archivio.end()) archivio.erase(voce);
+        return nullptr;
+    }
+    if (voce == archivio.end() || voce->contenuto != lettura->contenuto) {
+        if (voce != archivio.end()) archivio.erase(voce);
+        archivio.push_front({percorso, {}, false, std::move(lettura->contenuto), {}});
+        archivio.front().indice = Indicizza(archivio.front().contenuto);
+    } else {
+        archivio.splice(archivio.begin(), archivio, voce);
+    }
+    FileLetto& f = archivio.front();
+    f.impronta = ImprontaDi(lettura->stato);
+    f.certo = Certo(f.impronta, inizio);
+    std::size_t byte = 0, numero = 0;
+    for (auto i = archivio.begin(); i != archivio.end();) {
+        byte += i->contenuto.size();
+        if (++numero > 1 && (numero > FileInMemoria || byte > ByteInMemoria))
+            i = archivio.erase(i);
+        else
+            ++i;
+    }
+    return &f;
+}
+
+// The path with every link at its end followed, also to a file that does not
+// exist yet; nothing for a loop of links or a link that cannot be read.
+std::optional<fs::path> SeguiCollegamenti(fs::path p) {
+    for (int salti = 0; salti < 40; ++salti) {
+        struct stat stato {};
+        if (::lstat(p.c_str(), &stato) != 0) {
+            if (errno == ENOENT) return p;
+            return std::nullopt;
+        }
+        if (!S_ISLNK(stato.st_mode)) return p;
+        std::error_code e;
+        const fs::path bersaglio = fs::read_symlink(p, e);
+        if (e) return std::nullopt;
+        p = bersaglio.is_absolute() ? bersaglio : p.parent_path() / bersaglio;
+    }
+    return std::nullopt;
+}
+
+fs::path Cartella(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// A write beyond the size limit of the process fails with an error instead
+// of ending the process, so that the save can report it. A handler the
+// program installed stays.
+void IgnoraLimiteDimensione() {
+    struct sigaction attuale {};
+    if (::sigaction(SIGXFSZ, nullptr, &attuale) == 0 && attuale.sa_handler == SIG_DFL) {
+        struct sigaction ignora {};
+        ignora.sa_handler = SIG_IGN;
+        ::sigemptyset(&ignora.sa_mask);
+        ::sigaction(SIGXFSZ, &ignora, nullptr);
     }
 }
 
-// A name for the new file beside the old one that no other file has.
-fs::path NomeProvvisorio(const fs::path& file) {
-    static unsigned contatore = 0;
-    static std::mt19937_64 caso{
-        std::random_device{}() ^
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+// ".<name of the file><coda>", the name of a hidden companion of the file.
+std::string NomeNascosto(const fs::path& file, std::string_view coda) {
     std::string nome = ".";
     nome += file.filename().string();
-    nome += '.';
+    nome += coda;
+    return nome;
+}
+
+// Saves of one file exclude each other, in every process and thread, through
+// an advisory lock on a file beside it, ".<name>.lock". The holder removes the
+// lock file before it lets go; a lock taken on a file that is no longer at
+// that name therefore counts for nothing and is taken again. A lock file left
+// by a stopped save is taken over by the next one.
+class BloccoSalvataggio {
+  public:
+    explicit BloccoSalvataggio(const fs::path& file)
+        : percorso_(Cartella(file) / NomeNascosto(file, ".lock")) {
+        const auto scadenza = std::chrono::steady_clock::now() + AttesaMassima;
+        auto pausa = std::chrono::microseconds(200);
+        const auto attendi = [&] {
+            if (std::chrono::steady_clock::now() >= scadenza) return false;
+            std::this_thread::sleep_for(pausa);
+            pausa = std::min(pausa * 2, std::chrono::microseconds(5000));
+            return true;
+        };
+        for (;;) {
+            // Open for writing where possible: some network file systems
+            // lock only files open for writing.
+            constexpr int modi = O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;
+            int fd = ::open(percorso_.c_str(), O_RDWR | modi, 0644);
+            if (fd < 0 && errno == EACCES) fd = ::open(percorso_.c_str(), O_RDONLY | modi, 0644);
+            Descrittore d(fd);
+            if (!d.Valido()) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            while (::flock(d.fd(), LOCK_EX | LOCK_NB) != 0) {
+                if ((errno != EWOULDBLOCK && errno != EINTR) || !attendi()) return;
+            }
+            struct stat tenuto {};
+            struct stat attuale {};
+            if (::fstat(d.fd(), &tenuto) == 0 && ::lstat(percorso_.c_str(), &attuale) == 0 &&
+                tenuto.st_dev == attuale.st_dev && tenuto.st_ino == attuale.st_ino) {
+                fd_ = d.Cedi();
+                return;
+            }
+            // Removed by its holder meanwhile: the next one is at the name.
+            if (std::chrono::steady_clock::now() >= scadenza) return;
+        }
+    }
+    BloccoSalvataggio(const BloccoSalvataggio&) = delete;
+    BloccoSalvataggio& operator=(const BloccoSalvataggio&) = delete;
+    ~BloccoSalvataggio() {
+        if (fd_ < 0) return;
+        ::unlink(percorso_.c_str());
+        ::close(fd_);
+    }
+    bool Preso() const { return fd_ >= 0; }
+
+  private:
+    fs::path percorso_;
+    int fd_ = -1;
+};
+
+constexpr std::string_view SuffissoProvvisorio = ".tmp";
+
+// A name for the new file beside the old one that no other file has:
+// ".<name>.<random number>.<counter>.tmp".
+fs::path NomeProvvisorio(const fs::path& file) {
+    thread_local unsigned contatore = 0;
+    thread_local std::mt19937_64 caso{
+        std::random_device{}() ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+    std::string nome = NomeNascosto(file, ".");
     nome += std::to_string(caso());
     nome += '.';
     nome += std::to_string(contatore++);
-    nome += ".tmp";
-    return file.parent_path() / nome;
+    nome += SuffissoProvvisorio;
+    return Cartella(file) / nome;
+}
+
+bool SoloCifre(std::string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether the name is one NomeProvvisorio gives for the file.
+bool NomeProvvisorioDi(std::string_view nome, const fs::path& file) {
+    const std::string inizio = NomeNascosto(file, ".");
+    if (nome.size() <= inizio.size() + SuffissoProvvisorio.size() || !nome.starts_with(inizio) ||
+        !nome.ends_with(SuffissoProvvisorio))
+        return false;
+    nome.remove_prefix(inizio.size());
+    nome.remove_suffix(SuffissoProvvisorio.size());
+    const std::size_t punto = nome.find('.');
+    return punto != nome.npos && SoloCifre(nome.substr(0, punto)) &&
+           SoloCifre(nome.substr(punto + 1));
+}
+
+// Removes the new files that stopped saves of this file left beside it.
+// Called with the lock held.
+void RimuoviProvvisoriAbbandonati(const fs::path& file) {
+    const fs::path cartella = Cartella(file);
+    std::error_code e;
+    fs::directory_iterator voci(cartella, e);
+    if (e) return;
+    const std::int64_t limite =
+        Adesso() - std::chrono::duration_cast<std::chrono::nanoseconds>(EtaAbbandono).count();
+    for (auto i = fs::begin(voci); i != fs::end(voci); i.increment(e)) {
+        if (e) return;
+        const std::string nome = i->path().filename().string();
+        if (!NomeProvvisorioDi(nome, file)) continue;
+        struct stat stato {};
+        const fs::path p = cartella / nome;
+        if (::lstat(p.c_str(), &stato) == 0 && S_ISREG(stato.st_mode) &&
+            Nanosecondi(stato.st_mtim) < limite)
+            ::unlink(p.c_str());
+    }
+}
+
+// Writes everything, resuming after interruptions and partial writes.
+bool ScriviTutto(int fd, std::string_view testo) {
+    while (!testo.empty()) {
+        const ssize_t n = ::write(fd, testo.data(), testo.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        testo.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
 }
 
 // Writes the content to a new file beside `file` and renames it over `file`:
-// a crash, a power cut or a full disk leaves either the old file or the new one, whole.
-bool SostituisciFile(const fs::path& file, const std::string& contenuto) {
-    std::error_code e;
-    const auto stato = fs::status(file, e);
+// a crash, a power cut or a full disk leaves either the old file or the new
+// one, whole. The new file takes the owner and permissions of the old one
+// where the process may give them. Whatever fails, the new file is removed.
+bool SostituisciFile(const fs::path& file, const std::string& contenuto,
+                     const struct stat* vecchio) {
     const fs::path provvisorio = NomeProvvisorio(file);
-    // "x": fails rather than reuse a file that already has the name.
-    std::FILE* f = std::fopen(provvisorio.string().c_str(), "wbx");
-    if (!f) return false;
-    bool riuscito = std::fwrite(contenuto.data(), 1, contenuto.size(), f) == contenuto.size();
-    riuscito = std::fflush(f) == 0 && riuscito;
+    // O_EXCL: fails rather than reuse a file that already has the name.
+    Descrittore d(::open(provvisorio.c_str(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666));
+    if (!d.Valido()) return false;
+    bool rinominato = false;
+    struct Rimozione {
+        const fs::path& p;
+        const bool& fatto;
+        ~Rimozione() {
+            if (!fatto) ::unlink(p.c_str());
+        }
+    } rimozione{provvisorio, rinominato};
+
+    if (vecchio) {
+        // The group or owner may be out of the process's reach; then the
+        // file gets the process's own.
+        [[maybe_unused]] const int ignorato = ::fchown(d.fd(), vecchio->st_uid, vecchio->st_gid);
+        if (::fchmod(d.fd(), vecchio->st_mode & 07777) != 0) return false;
+    }
     // On disk before the rename, so that a power cut cannot leave the new
     // name on an empty file.
-    riuscito = ::fsync(::fileno(f)) == 0 && riuscito;
-    riuscito = std::fclose(f) == 0 && riuscito;
-    if (riuscito && fs::exists(stato)) fs::permissions(provvisorio, stato.permissions(), e);
-    if (riuscito) {
-        fs::rename(provvisorio, file, e);
-        riuscito = !e;
-    }
-    if (!riuscito) fs::remove(provvisorio, e);
-    return riuscito;
+    if (!ScriviTutto(d.fd(), contenuto) || ::fsync(d.fd()) != 0 || !d.Chiudi()) return false;
+    if (::rename(provvisorio.c_str(), file.c_str()) != 0) return false;
+    rinominato = true;
+    // The rename on disk too, so that a power cut cannot bring the old file back.
+    const Descrittore cartella(
+        ::open(Cartella(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+    if (cartella.Valido()) ::fsync(cartella.fd());
+    return true;
 }
 
 } // namespace
@@ -264,13 +628,14 @@ bool SostituisciFile(const fs::path& file, const std::string& contenuto) {
 std::string LeggiProfilo(std::string_view sezione, std::string_view chiave,
                          std::string_view predefinito, const fs::path& file, std::size_t capienza) {
     std::string risultato = Utf8ACp1252(predefinito);
-    if (const auto contenuto = LeggiFile(file)) {
-        const std::vector<Riga> righe = Righe(*contenuto);
-        const Posizione p =
-            Trova(righe, Pulisci(Utf8ACp1252(sezione)), Pulisci(Utf8ACp1252(chiave)));
-        if (p.chiave) {
-            const std::string& riga = righe[*p.chiave].testo;
-            risultato = Pulisci(std::string_view(riga).substr(Esamina(riga).inizioValore));
+    {
+        const std::lock_guard guardia(archivioMutex);
+        if (const FileLetto* f = FileAttuale(file)) {
+            const auto s = f->indice.find(NomePiegato(Pulisci(Utf8ACp1252(sezione))));
+            if (s != f->indice.end()) {
+                const auto k = s->second.find(NomePiegato(Pulisci(Utf8ACp1252(chiave))));
+                if (k != s->second.end()) risultato = k->second;
+            }
         }
     }
     risultato.resize(std::min(risultato.size(), capienza > 0 ? capienza - 1 : 0));
@@ -290,23 +655,40 @@ bool ScriviProfilo(std::string_view sezione, std::string_view chiave, std::strin
     for (char& c : testoValore)
         if (c == '\r' || c == '\n') c = ' ';
 
-    // A link is followed: the file it names is the one replaced.
-    std::error_code e;
-    fs::path destinazione = file;
-    if (fs::is_symlink(fs::symlink_status(file, e))) {
-        destinazione = fs::weakly_canonical(file, e);
-        if (e) return false;
-    }
+    IgnoraLimiteDimensione();
+    // A link is followed: the file it names is the one replaced, or created.
+    const auto trovata = SeguiCollegamenti(file);
+    if (!trovata) return false;
+    const fs::path& destinazione = *trovata;
+    // Nothing but a regular file (of at most the largest size) is replaced,
+    // and no lock is taken beside anything else: a link to a device leads
+    // to the devices' folder.
+    struct stat vecchio {};
+    if (::lstat(destinazione.c_str(), &vecchio) == 0 ? !Leggibile(vecchio) : errno != ENOENT)
+        return false;
+
+    // The whole read, change and replacement under the lock, so that two
+    // saves cannot each write back the file without the other's key.
+    const BloccoSalvataggio blocco(destinazione);
+    if (!blocco.Preso()) return false;
+    RimuoviProvvisoriAbbandonati(destinazione);
+
+    // Looked at again under the lock: the file may have changed meanwhile.
     std::vector<Riga> righe;
-    if (fs::exists(destinazione, e)) {
-        // A file that cannot be read is not replaced, nor one that may not be
-        // written (the new file would otherwise take the place of a read-only one).
-        const auto contenuto = LeggiFile(destinazione);
-        if (!contenuto ||
-            !std::fstream(destinazione, std::ios::in | std::ios::out | std::ios::binary))
-            return false;
+    bool esiste = false;
+    if (::lstat(destinazione.c_str(), &vecchio) == 0) {
+        // A file that may not be written is not replaced: the new file would
+        // otherwise take the place of a read-only one. Opening without
+        // waiting keeps a FIFO put there meanwhile from blocking.
+        if (!Leggibile(vecchio)) return false;
+        const Descrittore d(
+            ::open(destinazione.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY));
+        if (!d.Valido() || ::fstat(d.fd(), &vecchio) != 0) return false;
+        const auto contenuto = LeggiTutto(d.fd(), vecchio);
+        if (!contenuto) return false;
         righe = Righe(*contenuto);
-    } else if (e) {
+        esiste = true;
+    } else if (errno != ENOENT) {
         return false;
     }
 
@@ -334,7 +716,8 @@ bool ScriviProfilo(std::string_view sezione, std::string_view chiave, std::strin
     std::string contenuto;
     for (const Riga& r : righe)
         contenuto += r.testo + r.fine;
-    return SostituisciFile(destinazione, contenuto);
+    if (contenuto.size() > DimensioneMassima) return false;
+    return SostituisciFile(destinazione, contenuto, esiste ? &vecchio : nullptr);
 }
 
 } // namespace velistra

@@ -1,6 +1,6 @@
 #pragma once
 // Reader and writer of profile (INI) files with the semantics of the
-// Windows profile API. Standard C++ only.
+// Windows profile API. Standard C++ and POSIX only.
 //
 // The file holds "[section]" headers, each followed by "key=value" lines.
 // Section and key names match without regard to letter case; blanks and tabs
@@ -13,6 +13,17 @@
 // of Western European Windows systems), so that a file written on Windows reads
 // back unchanged. A character outside that code page is written as "?". Lines
 // may end in CR LF or LF; lines that a write adds end in CR LF.
+//
+// Only a regular file of at most 16 MiB counts as a profile file: anything
+// else at the path (a FIFO, a device, a folder, a larger file) reads as a
+// missing file and is never replaced, and no call waits on it. Links are
+// followed.
+//
+// The last few files read are kept parsed in memory while they stay
+// unchanged: each read compares the file's device, inode, size and times
+// with those of the parsed copy (and, for a file changed in the last few
+// seconds, its content), so a change made by another program is seen by the
+// next read. Both calls may be made from any thread.
 
 #include <cstddef>
 #include <filesystem>
@@ -31,12 +42,26 @@ std::string LeggiProfilo(std::string_view sezione, std::string_view chiave,
 
 // Sets the key of the section to the value, creating the file, the section
 // or the key where they are missing; every other line of the file stays as it
-// was, byte for byte. The file is replaced as a whole (a new file beside it,
-// then renamed over it), so that a failed write leaves the old file whole.
+// was, byte for byte. The file is replaced as a whole: a new file beside it
+// (".<name>.<number>.<number>.tmp"), written to the disk, then renamed over
+// it, and the rename written to the disk too, so that a failed write or a
+// power cut leaves the old file or the new one, whole. The new file keeps the
+// owner and permissions of the old one where the process may give them. A
+// link to a file that does not exist yet creates that file.
+// Saves of one file, in any process or thread, take turns through a lock on
+// ".<name>.lock" beside it, present only while a save runs: none loses the
+// key of another. A save waits up to a few seconds for the one running.
+// New files that saves stopped half-way (a killed process) left beside the
+// file are removed by the next save once they are a minute old.
 // A carriage return or line feed in the value is written as a blank.
-// False when the file could not be written, is read-only, or could not be
-// read, and for names that could not be read back: a section holding "]", a
-// key holding "=" or starting with "[" or ";", or a line break in either.
+// A save has the process ignore the signal of the file size limit (SIGXFSZ)
+// unless the program handles it, so that a write beyond the limit fails
+// instead of ending the process.
+// False when the file could not be written (the process's file size limit
+// included), is read-only, could not be read, is not a regular file of at
+// most 16 MiB or would grow beyond that, when the running save did not end
+// in time, and for names that could not be read back: a section holding "]",
+// a key holding "=" or starting with "[" or ";", or a line break in either.
 bool ScriviProfilo(std::string_view sezione, std::string_view chiave, std::string_view valore,
                    const std::filesystem::path& file);
 

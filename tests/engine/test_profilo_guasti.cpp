@@ -1,0 +1,417 @@
+// The profile reader and writer against what can go wrong around the file:
+// stopped saves, saves running at once, things other than a file at its
+// path, changes made by other programs, limits of the system.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/profilo.h"
+
+namespace velistra {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Ends the test process instead of letting a blocked call hang it.
+class Sveglia {
+  public:
+    explicit Sveglia(unsigned secondi) { ::alarm(secondi); }
+    ~Sveglia() { ::alarm(0); }
+};
+
+// Runs the function in a child process; its result is the child's exit code.
+pid_t Figlio(int (*corpo)(const fs::path&), const fs::path& file) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(60);
+        ::_exit(corpo(file));
+    }
+    return pid;
+}
+
+// The exit code of the child, or -1 when it did not end normally within the time.
+int Esito(pid_t pid, std::chrono::seconds attesa = 90s) {
+    const auto scadenza = std::chrono::steady_clock::now() + attesa;
+    int stato = 0;
+    while (::waitpid(pid, &stato, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > scadenza) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &stato, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+}
+
+class ProfiloGuasti : public ::testing::Test {
+  protected:
+    fs::path cartella;
+    fs::path file;
+
+    void SetUp() override {
+        std::string modello = (fs::temp_directory_path() / "velistra-guasti-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(modello.data()), nullptr);
+        cartella = modello;
+        file = cartella / "prova.ini";
+    }
+    void TearDown() override {
+        std::error_code e;
+        fs::remove_all(cartella, e);
+    }
+
+    static void Metti(const fs::path& p, const std::string& byte) {
+        std::ofstream(p, std::ios::binary | std::ios::trunc) << byte;
+    }
+    void Metti(const std::string& byte) const { Metti(file, byte); }
+    static std::string Byte(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::string Leggi(const std::string& sezione, const std::string& chiave,
+                      const fs::path& p) const {
+        return LeggiProfilo(sezione, chiave, "PRED", p, 255);
+    }
+    std::string Leggi(const std::string& sezione, const std::string& chiave) const {
+        return Leggi(sezione, chiave, file);
+    }
+    bool Scrivi(const std::string& sezione, const std::string& chiave,
+                const std::string& valore) const {
+        return ScriviProfilo(sezione, chiave, valore, file);
+    }
+    std::vector<std::string> FileNellaCartella() const {
+        std::vector<std::string> nomi;
+        for (const auto& voce : fs::directory_iterator(cartella))
+            nomi.push_back(voce.path().filename().string());
+        std::sort(nomi.begin(), nomi.end());
+        return nomi;
+    }
+    static void Invecchia(const fs::path& p, std::chrono::seconds eta) {
+        fs::last_write_time(p, fs::file_time_type::clock::now() - eta);
+    }
+};
+
+const std::string Originale = "[NTC]\r\nR0=10000\r\nB=3435\r\n";
+
+TEST_F(ProfiloGuasti, NewFilesLeftByStoppedSavesAreRemovedByTheNextSave) {
+    Metti(Originale);
+    struct Caso {
+        const char* nome;
+        bool cartella;
+        std::chrono::seconds eta;
+        bool rimosso;
+    };
+    const Caso casi[] = {
+        {".prova.ini.8051623946.0.tmp", false, 3600s, true},
+        {".prova.ini.17.3.tmp", false, 600s, true},
+        {".prova.ini.42.1.tmp", false, 0s, false}, // a save may be writing it
+        {".altro.ini.8051623946.0.tmp", false, 3600s, false},
+        {".prova.ini.appunti.tmp", false, 3600s, false},
+        {"prova.ini.17.3.tmp", false, 3600s, false},
+        {".prova.ini.17.3.tmp.bak", false, 3600s, false},
+        {".prova.ini.99.9.tmp", true, 3600s, false},
+    };
+    for (const Caso& caso : casi) {
+        const fs::path p = cartella / caso.nome;
+        if (caso.cartella)
+            fs::create_directory(p);
+        else
+            Metti(p, "[NTC]\r\nR0=1");
+        Invecchia(p, caso.eta);
+    }
+    // Only beside the file saved.
+    const fs::path altrove = cartella / "altrove";
+    fs::create_directory(altrove);
+    Metti(altrove / ".prova.ini.5.5.tmp", "x");
+    Invecchia(altrove / ".prova.ini.5.5.tmp", 3600s);
+
+    EXPECT_TRUE(Scrivi("NTC", "B", "3950"));
+    for (const Caso& caso : casi)
+        EXPECT_EQ(fs::exists(cartella / caso.nome), !caso.rimosso) << caso.nome;
+    EXPECT_TRUE(fs::exists(altrove / ".prova.ini.5.5.tmp"));
+    EXPECT_EQ(Leggi("NTC", "B"), "3950");
+}
+
+TEST_F(ProfiloGuasti, ALockLeftByAStoppedSaveDoesNotStopTheNext) {
+    Metti(Originale);
+    Metti(cartella / ".prova.ini.lock", "");
+    EXPECT_TRUE(Scrivi("NTC", "B", "3950"));
+    EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"prova.ini"});
+}
+
+// Disjoint keys saved by two writers at once, each as often as it can.
+constexpr int ChiaviPerScrittore = 120;
+
+std::string Chiave(char scrittore, int i) {
+    std::string chiave(1, scrittore);
+    chiave += std::to_string(i);
+    return chiave;
+}
+
+int ScriviChiavi(const fs::path& file, char scrittore) {
+    int falliti = 0;
+    for (int i = 0; i < ChiaviPerScrittore; ++i)
+        if (!ScriviProfilo("Prove", Chiave(scrittore, i), std::to_string(i), file)) ++falliti;
+    return std::min(falliti, 100);
+}
+
+void ControllaChiavi(const fs::path& file, const std::string& scrittori) {
+    int mancanti = 0;
+    for (char s : scrittori)
+        for (int i = 0; i < ChiaviPerScrittore; ++i)
+            if (LeggiProfilo("Prove", Chiave(s, i), "", file, 255) != std::to_string(i)) ++mancanti;
+    EXPECT_EQ(mancanti, 0);
+}
+
+TEST_F(ProfiloGuasti, TwoProcessesSavingAtOnceKeepEveryKey) {
+    Metti(Originale);
+    const pid_t uno = Figlio([](const fs::path& f) { return ScriviChiavi(f, 'P'); }, file);
+    const pid_t due = Figlio([](const fs::path& f) { return ScriviChiavi(f, 'Q'); }, file);
+    ASSERT_GT(uno, 0);
+    ASSERT_GT(due, 0);
+    EXPECT_EQ(Esito(uno), 0) << "saves failed in the first process";
+    EXPECT_EQ(Esito(due), 0) << "saves failed in the second process";
+    ControllaChiavi(file, "PQ");
+    EXPECT_EQ(Leggi("NTC", "B"), "3435");
+    EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"prova.ini"});
+}
+
+TEST_F(ProfiloGuasti, TwoThreadsSavingAtOnceKeepEveryKey) {
+    const Sveglia sveglia(120);
+    Metti(Originale);
+    int falliti[2] = {};
+    std::atomic<bool> finito = false;
+    int lettureSbagliate = 0;
+    std::thread uno([&] { falliti[0] = ScriviChiavi(file, 'T'); });
+    std::thread due([&] { falliti[1] = ScriviChiavi(file, 'U'); });
+    // Meanwhile every read finds the file whole.
+    std::thread lettore([&] {
+        while (!finito)
+            if (Leggi("NTC", "B") != "3435") ++lettureSbagliate;
+    });
+    uno.join();
+    due.join();
+    finito = true;
+    lettore.join();
+    EXPECT_EQ(falliti[0] + falliti[1], 0);
+    EXPECT_EQ(lettureSbagliate, 0);
+    ControllaChiavi(file, "TU");
+    EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"prova.ini"});
+}
+
+TEST_F(ProfiloGuasti, ASaveWaitsForTheOneRunning) {
+    Metti(Originale);
+    const fs::path blocco = cartella / ".prova.ini.lock";
+    const int fd = ::open(blocco.c_str(), O_RDONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    // The running save ends after a while, as a save does: its lock file goes.
+    std::thread altro([&] {
+        std::this_thread::sleep_for(300ms);
+        ::unlink(blocco.c_str());
+        ::close(fd);
+    });
+    EXPECT_TRUE(Scrivi("NTC", "B", "3950"));
+    altro.join();
+    EXPECT_EQ(Leggi("NTC", "B"), "3950");
+}
+
+TEST_F(ProfiloGuasti, ASaveThatCannotTakeTheLockFailsAndLeavesTheFileWhole) {
+    const Sveglia sveglia(60);
+    Metti(Originale);
+    const int fd = ::open((cartella / ".prova.ini.lock").c_str(), O_RDONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_FALSE(Scrivi("NTC", "B", "3950"));
+    ::close(fd);
+    EXPECT_EQ(Byte(file), Originale);
+}
+
+TEST_F(ProfiloGuasti, AnythingButAFileAtThePathReadsAsMissingAndIsNotReplaced) {
+    const Sveglia sveglia(30); // a FIFO opened the ordinary way blocks for ever
+    struct Caso {
+        const char* nome;
+        void (*prepara)(const fs::path&);
+        bool (*intatto)(const fs::path&);
+    };
+    const Caso casi[] = {
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         [](const fs::path& p) { return fs::is_fifo(p); }},
+        {"link to an endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         [](const fs::path& p) { return fs::read_symlink(p) == "/dev/zero"; }},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); },
+         [](const fs::path& p) { return fs::is_directory(p) && fs::is_empty(p); }},
+        {"file larger than 16 MiB",
+         [](const fs::path& p) {
+             Metti(p, Originale);
+             fs::resize_file(p, (std::uintmax_t{16} << 20) + 1);
+         },
+         [](const fs::path& p) { return fs::file_size(p) == (std::uintmax_t{16} << 20) + 1; }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        fs::remove_all(file);
+        caso.prepara(file);
+        EXPECT_EQ(Leggi("NTC", "R0"), "PRED");
+        EXPECT_FALSE(Scrivi("NTC", "R0", "1"));
+        EXPECT_TRUE(caso.intatto(file));
+        EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"prova.ini"});
+    }
+}
+
+TEST_F(ProfiloGuasti, NoSaveMakesTheFileLargerThan16MiB) {
+    // A file just under the limit, mostly empty space.
+    Metti(Originale + "[Note]\r\nTesto=");
+    fs::resize_file(file, (std::uintmax_t{16} << 20) - 4);
+    EXPECT_EQ(Leggi("NTC", "B"), "3435");
+    EXPECT_FALSE(Scrivi("NTC", "Nome", "Sonda di prova"));
+    EXPECT_EQ(fs::file_size(file), (std::uintmax_t{16} << 20) - 4);
+    EXPECT_TRUE(Scrivi("NTC", "B", "3950")) << "the same size";
+    EXPECT_EQ(Leggi("NTC", "B"), "3950");
+}
+
+TEST_F(ProfiloGuasti, AChangeByAnotherProgramIsSeenByTheNextRead) {
+    // Each change keeps the size; some keep the modification time too.
+    struct Caso {
+        const char* nome;
+        void (*cambia)(const fs::path&, const std::string&, fs::file_time_type);
+    };
+    const Caso casi[] = {
+        {"rewritten in place",
+         [](const fs::path& p, const std::string& b, fs::file_time_type) { Metti(p, b); }},
+        {"rewritten in place, old time put back",
+         [](const fs::path& p, const std::string& b, fs::file_time_type prima) {
+             Metti(p, b);
+             fs::last_write_time(p, prima);
+         }},
+        {"replaced by a renamed file, old time put back",
+         [](const fs::path& p, const std::string& b, fs::file_time_type prima) {
+             const fs::path nuovo = p.string() + ".nuovo";
+             Metti(nuovo, b);
+             fs::last_write_time(nuovo, prima);
+             fs::rename(nuovo, p);
+         }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Metti("[NTC]\r\nR0=1111\r\n");
+        const auto prima = fs::last_write_time(file);
+        EXPECT_EQ(Leggi("NTC", "R0"), "1111");
+        EXPECT_EQ(Leggi("NTC", "R0"), "1111");
+        caso.cambia(file, "[NTC]\r\nR0=2222\r\n", prima);
+        EXPECT_EQ(Leggi("NTC", "R0"), "2222");
+    }
+    fs::remove(file);
+    EXPECT_EQ(Leggi("NTC", "R0"), "PRED") << "removed";
+    Metti("[NTC]\r\nR0=33\r\n");
+    EXPECT_EQ(Leggi("NTC", "R0"), "33") << "created again";
+}
+
+TEST_F(ProfiloGuasti, AFileUnchangedForLongIsStillSeenToChange) {
+    Metti("[NTC]\r\nR0=1111\r\n");
+    Invecchia(file, 3600s);
+    const auto prima = fs::last_write_time(file);
+    EXPECT_EQ(Leggi("NTC", "R0"), "1111");
+    Metti("[NTC]\r\nR0=2222\r\n");
+    fs::last_write_time(file, prima);
+    EXPECT_EQ(Leggi("NTC", "R0"), "2222");
+}
+
+TEST_F(ProfiloGuasti, FilesReadInTurnKeepTheirOwnValues) {
+    std::vector<fs::path> files;
+    for (int i = 0; i < 8; ++i) {
+        files.push_back(cartella / Chiave('f', i).append(".ini"));
+        Metti(files.back(), "[S]\r\nK=" + std::to_string(i) + "\r\n");
+    }
+    for (int giro = 0; giro < 3; ++giro)
+        for (std::size_t i = 0; i < files.size(); ++i)
+            EXPECT_EQ(Leggi("S", "K", files[i]), std::to_string(i));
+}
+
+TEST_F(ProfiloGuasti, ASaveBeyondTheProcessSizeLimitFailsAndLeavesNothing) {
+    Metti(Originale);
+    // In a child process, with the signal of the size limit as the system
+    // sets it: the save must not end the process.
+    const pid_t pid = Figlio(
+        [](const fs::path& f) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit stretto{};
+            getrlimit(RLIMIT_FSIZE, &stretto);
+            stretto.rlim_cur = Originale.size() + 8;
+            if (setrlimit(RLIMIT_FSIZE, &stretto) != 0) return 3;
+            return ScriviProfilo("NTC", "Nome", std::string(100, 'n'), f) ? 1 : 0;
+        },
+        file);
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(Esito(pid), 0);
+    EXPECT_EQ(Byte(file), Originale);
+    EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"prova.ini"});
+}
+
+TEST_F(ProfiloGuasti, ALinkToAFileNotYetThereCreatesThatFile) {
+    fs::create_directory(cartella / "dati");
+    struct Caso {
+        const char* nome;
+        fs::path bersaglio; // as the link holds it
+        fs::path creato;
+    };
+    const Caso casi[] = {
+        {"full path", cartella / "dati" / "vero.ini", cartella / "dati" / "vero.ini"},
+        {"path from the link's folder", "dati/relativo.ini", cartella / "dati" / "relativo.ini"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        fs::remove(file);
+        fs::create_symlink(caso.bersaglio, file);
+        EXPECT_TRUE(Scrivi("NTC", "R0", "10000"));
+        EXPECT_TRUE(fs::is_symlink(file));
+        EXPECT_EQ(Byte(caso.creato), "[NTC]\r\nR0=10000\r\n");
+        EXPECT_EQ(Leggi("NTC", "R0"), "10000");
+    }
+    // A chain of links leads to its last file.
+    fs::remove(file);
+    fs::create_symlink("tramite.ini", file);
+    fs::create_symlink("dati/catena.ini", cartella / "tramite.ini");
+    EXPECT_TRUE(Scrivi("NTC", "R0", "1"));
+    EXPECT_EQ(Byte(cartella / "dati" / "catena.ini"), "[NTC]\r\nR0=1\r\n");
+    // A loop of links names no file.
+    fs::remove(file);
+    fs::create_symlink("anello.ini", file);
+    fs::create_symlink("prova.ini", cartella / "anello.ini");
+    EXPECT_FALSE(Scrivi("NTC", "R0", "1"));
+    EXPECT_EQ(Leggi("NTC", "R0"), "PRED");
+}
+
+TEST_F(ProfiloGuasti, TheSaveKeepsTheOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator may give a file away";
+    Metti(Originale);
+    ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(Scrivi("NTC", "B", "3950"));
+    struct stat stato {};
+    ASSERT_EQ(::stat(file.c_str(), &stato), 0);
+    EXPECT_EQ(stato.st_uid, 65534u);
+    EXPECT_EQ(stato.st_gid, 65534u);
+    EXPECT_EQ(stato.st_mode & 07777, 0600u);
+}
+
+} // namespace
+} // namespace velistra
