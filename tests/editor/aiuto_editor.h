@@ -75,6 +75,9 @@ class Banco {
         vista->scrollTo(voce);
         QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(voce).center());
         QTRY_VERIFY(!vista->isVisible());
+        // The closed list leaves the editor the active window again.
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor.get()));
     }
     void Clic(const char* pulsante) const { QTest::mouseClick(Pulsante(pulsante), Qt::LeftButton); }
     void Spunta(const char* nome, bool spuntata) const {
