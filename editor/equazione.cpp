@@ -95,7 +95,7 @@ void ScriviNtc(Penna& p, double corpo) {
     p.Operatore(QStringLiteral("·"));
     p.Scrivi(QStringLiteral("e"));
     constexpr double s = 0.68;
-    const double asse = 0.95 * corpo; // the exponent's fraction bars
+    const double asse = 0.8 * corpo; // the exponent's fraction bars
     const double alzoTesto = asse - 0.3 * corpo * s;
     p.Spazio(0.08);
     p.Scrivi(QStringLiteral("B"), true, s, alzoTesto);
@@ -169,7 +169,7 @@ QPixmap Formula(QSize dimensione, double corpoMassimo, double lineaRelativa,
 QPixmap DisegnaEquazione(int numero) {
     switch (numero) {
     case 1:
-        return Formula(QSize(234, AltezzaEquazione), 24, 0.74, ScriviNtc);
+        return Formula(QSize(234, AltezzaEquazione), 22, 0.8, ScriviNtc);
     case 2:
         return Formula(QSize(255, AltezzaEquazione), 20, 0.62, ScriviKty);
     default:
