@@ -300,14 +300,14 @@ void Frm_Custom::OrdinaTabulazione() {
         {0, Cmb_Sensore},  {1, Cmb_Info},     {2, Cmd_Nome},    {3, Chk_UsaSensore},
         {4, Chk_SerieA},   {21, Chk_SerieB},  {35, Chk_SerieC}, {47, Cmd_Chiudi},
         {48, Cmd_Applica}, {97, Cmd_Funzione}};
-    for (int i = 0; i < NumeroCaselle; ++i) {
-        int posto = i <= 15   ? 5 + i
-                    : i <= 28 ? 22 + (i - 16)
-                    : i <= 37 ? 36 + (i - 29)
-                              : 45 + (i - 38);
-        if (i >= 40) posto = 98 + (i - 40);
-        ordine.emplace_back(posto, Txt_A[i]);
-    }
+    // The boxes follow the check box of their frame; 40 and 41 come last.
+    struct Gruppo {
+        int prima, ultima, posto;
+    };
+    for (const Gruppo g : {Gruppo{0, 15, 5}, Gruppo{16, 28, 22}, Gruppo{29, 37, 36},
+                           Gruppo{38, 39, 45}, Gruppo{40, 41, 98}})
+        for (int i = g.prima; i <= g.ultima; ++i)
+            ordine.emplace_back(g.posto + i - g.prima, Txt_A[i]);
     std::sort(ordine.begin(), ordine.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < ordine.size(); ++i)
