@@ -1,0 +1,38 @@
+#pragma once
+// A coefficient box of the editor: it takes only text that reads as a decimal
+// number with an optional exponent, selects its whole text when entered and
+// completes an unfinished exponent when left.
+
+#include <QLineEdit>
+#include <QString>
+
+#include <optional>
+
+namespace velistra {
+
+// What the filter makes of one typed character.
+struct EsitoTasto {
+    QChar tasto;                  // the character the box inserts; null: discarded
+    std::optional<QString> testo; // text the filter wrote itself, caret at its end
+};
+
+inline constexpr QChar TastoIndietro = QChar(8);
+
+// Filters a character typed into a box holding `testo`: digits, Backspace and
+// "-" pass; "," and "." become "."; "e" and "E" become "E"; everything else is
+// discarded. The tests look at the whole text, never at the caret or at a
+// selection.
+EsitoTasto FiltraTasto(const QString& testo, QChar tasto);
+
+class CasellaCoefficiente : public QLineEdit {
+    Q_OBJECT
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
+};
+
+} // namespace velistra

@@ -1,0 +1,106 @@
+#pragma once
+// The custom sensor editor: one window for the whole run, created hidden at
+// start-up and afterwards only shown and hidden. The user picks a sensor,
+// edits the editable coefficients of its custom set, ticks its series and its
+// "CST" switch, names it and saves it to the settings file.
+//
+// The main window talks to it through Mostra() and two signals: it disables
+// itself before calling Mostra() and enables itself again on chiuso(). Create
+// the editor without a parent: a disabled parent would disable it as well.
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace velistra {
+
+class CasellaCoefficiente;
+class Frm_Help1;
+
+inline constexpr int NumeroCaselle = 42;
+
+class Frm_Custom : public QWidget {
+    Q_OBJECT
+  public:
+    // `titoloMessaggi` is the main window's caption, the title of the
+    // editor's message boxes. Reads the "TC B" block from the settings file.
+    explicit Frm_Custom(const QString& titoloMessaggi, QWidget* parent = nullptr);
+    ~Frm_Custom() override;
+
+    // Shows the editor modeless and makes it the active window. Loads nothing:
+    // the editor shows the sensor and the texts it held when it was hidden.
+    void Mostra();
+
+    // The equation window of the thermistors, and whether it is meant to be shown.
+    Frm_Help1* FinestraEquazione() const { return finestraEquazione.get(); }
+    bool FinestraEquazioneAperta() const { return finestraEquazioneAperta; }
+    // The name that the next save writes under "Nome".
+    const QString& NomeSensore() const { return nomeSensore; }
+
+  signals:
+    // "Applica" wrote the shown sensor and the custom sets were reloaded.
+    void salvato();
+    // The editor was hidden ("Chiudi" or a close request).
+    void chiuso();
+
+  protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+  private:
+    void CreaControlli();
+    void CreaCaselle(const std::array<QGroupBox*, 5>& serie);
+    void OrdinaTabulazione();
+
+    void Frm_Custom_Form_Load();
+    void Frm_Custom_Cmb_Sensore_Click();
+    void Frm_Custom_Cmd_Funzione_Click();
+    void Frm_Custom_Cmd_Applica_Click();
+    void Frm_Custom_Cmd_Chiudi_Click();
+    void Frm_Custom_Cmb_Info_Click();
+    void Frm_Custom_Cmd_Nome_Click();
+
+    // Coefficient blocks (blocchi.cpp).
+    void CaricaCoefficienti(const std::string& codice);
+    // False when a write to the settings file failed; writing stops there.
+    bool SalvaCoefficienti(const std::string& codice);
+    void ImpostaCasella(int indice, bool inUso, const QString& testo = {});
+    void ImpostaSerie(QCheckBox* casella, bool inUso, const std::string& codice,
+                      const char* chiave);
+
+    // Definition ranges and sensor name (nome_intervalli.cpp).
+    void MostraIntervalli(const QString& indice);
+    void ImpostaNome(const QString& indice);
+    void Messaggio(const QString& testo, int stile);
+
+    void NascondiEquazione();
+    QString IndiceScelto() const;
+
+    QString titoloMessaggi;
+    QString nomeSensore;
+    bool finestraEquazioneAperta = false;
+    std::unique_ptr<Frm_Help1> finestraEquazione;
+
+    QComboBox* Cmb_Sensore = nullptr;
+    QPushButton* Cmb_Info = nullptr;
+    QPushButton* Cmd_Nome = nullptr;
+    QPushButton* Cmd_Funzione = nullptr;
+    QPushButton* Cmd_Chiudi = nullptr;
+    QPushButton* Cmd_Applica = nullptr;
+    QCheckBox* Chk_UsaSensore = nullptr;
+    QCheckBox* Chk_SerieA = nullptr;
+    QCheckBox* Chk_SerieB = nullptr;
+    QCheckBox* Chk_SerieC = nullptr;
+    std::array<CasellaCoefficiente*, NumeroCaselle> Txt_A{};
+    std::array<QLabel*, NumeroCaselle> Lab_A{};
+};
+
+} // namespace velistra
