@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "engine/finestra.h"
+#include "engine/numeri.h"
 
 namespace velistra::servizi {
 
@@ -45,10 +46,17 @@ int MostraMessaggio(const QString& testo, int stile, const QString& titolo, QWid
 
 QString ChiediTesto(const QString& richiesta, const QString& titolo, const QString& predefinito,
                     QWidget* genitore) {
-    bool confermato = false;
-    const QString testo = QInputDialog::getText(genitore, titolo, richiesta, QLineEdit::Normal,
-                                                predefinito, &confermato);
-    return confermato ? testo : QString();
+    QInputDialog box(genitore);
+    box.setWindowTitle(titolo);
+    box.setLabelText(richiesta);
+    box.setTextValue(predefinito);
+    // Above the windows that stay on top, such as the editor.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+QString RifilaSpazi(const QString& testo) {
+    return QString::fromStdString(std::string(Rifila(testo.toStdString())));
 }
 
 void AppuntiSvuota() {

@@ -17,6 +17,9 @@ int MostraMessaggio(const QString& testo, int stile, const QString& titolo,
 QString ChiediTesto(const QString& richiesta, const QString& titolo, const QString& predefinito,
                     QWidget* genitore = nullptr);
 
+// The text without the blanks at either end (tabs stay).
+QString RifilaSpazi(const QString& testo);
+
 // The clipboard as plain text; reading gives "" when it holds no text.
 void AppuntiSvuota();
 void AppuntiScriviTesto(const QString& testo);

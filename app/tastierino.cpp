@@ -31,10 +31,6 @@ QString Formatta(double valore, const std::string& formato) {
     return QString::fromStdString(FormattaNumero(valore, formato));
 }
 
-QString RifilaSpazi(const QString& testo) {
-    return QString::fromStdString(std::string(Rifila(testo.toStdString())));
-}
-
 QString UnitaGradiTesto() {
     return Calcolatore.UnitaGradi == 0 ? QStringLiteral("°C") : QStringLiteral("°F");
 }
@@ -188,7 +184,7 @@ Esito Tastierino::TastoCambioSegno() {
 Esito Tastierino::TastoIndietro() {
     QString testo = Testo();
     testo.chop(1);
-    testo = RifilaSpazi(testo);
+    testo = servizi::RifilaSpazi(testo);
     ImpostaTesto(testo.isEmpty() ? QStringLiteral("0") : testo);
     return Esito::Completo;
 }

@@ -24,6 +24,7 @@
 #include "app/tolleranza.h"
 #include "app/tray.h"
 #include "app/vista_tasti.h"
+#include "editor/frm_custom.h"
 #include "engine/cst.h"
 #include "engine/stato.h"
 #include "platform/desktop.h"
@@ -108,8 +109,9 @@ void Velistra::Velistra_Form_Load() {
     CaricamentoInCorso = true;
     storico->raise();
     informazioni->CaricaFrmAbout();
-    // The custom sensor editor and the equation window are created here,
-    // hidden, once the program has them.
+    // The editor reads its first sensor and creates the equation window, hidden.
+    editor = std::make_unique<Frm_Custom>(windowTitle());
+    informazioni->ImpostaEditor(editor.get());
 
     ImpostaStatoIniziale();
     selezione->DisponiSensoriSpeciali();

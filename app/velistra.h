@@ -15,6 +15,7 @@
 namespace velistra {
 
 class CampoFuoco;
+class Frm_Custom;
 class ClassiTolleranza;
 class CodaPressioni;
 class Comandi;
@@ -70,6 +71,9 @@ class Velistra : public QMainWindow, public Finestra, public Pulsantiera {
     void MostraVociSistema();
 
     std::unique_ptr<CodaPressioni> coda;
+    // The custom sensor editor: a window of its own, so that it works while
+    // the main window is disabled.
+    std::unique_ptr<Frm_Custom> editor;
     std::unique_ptr<Comandi> comandi;
     CampoFuoco* campoFuoco = nullptr;
     ListaStorico* storico = nullptr;

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/servizi.h"
 #include "editor/casella.h"
-#include "editor/dialoghi.h"
 #include "editor/equazione.h"
 #include "editor/frm_custom.h"
 #include "engine/cst.h"
@@ -141,7 +141,7 @@ void Frm_Custom::CaricaCoefficienti(const std::string& codice) {
         ImpostaSerie(Chk_UsaSensore, blocchi.personalizzabile, codice, "CST");
     }
 
-    nomeSensore = editor::Rifilato(Leggi(codice, "Nome", ""));
+    nomeSensore = servizi::RifilaSpazi(Leggi(codice, "Nome", ""));
 }
 
 bool Frm_Custom::SalvaCoefficienti(const std::string& codice) {

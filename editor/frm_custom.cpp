@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/servizi.h"
 #include "editor/casella.h"
-#include "editor/dialoghi.h"
 #include "editor/equazione.h"
 #include "engine/catalogo.h"
 #include "engine/cst.h"

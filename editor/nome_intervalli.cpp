@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "editor/dialoghi.h"
+#include "app/servizi.h"
 #include "editor/frm_custom.h"
 #include "engine/catalogo.h"
 #include "engine/finestra.h"
@@ -51,7 +51,7 @@ constexpr int StileInformazione = Stile::Informazione | Stile::SoloOk | Stile::I
 } // namespace
 
 void Frm_Custom::Messaggio(const QString& testo, int stile) {
-    editor::MostraMessaggio(testo, stile, titoloMessaggi, this);
+    servizi::MostraMessaggio(testo, stile, titoloMessaggi, this);
 }
 
 void Frm_Custom::MostraIntervalli(const QString& indice) {
@@ -79,8 +79,9 @@ void Frm_Custom::ImpostaNome(const QString& indice) {
     }
     // The name stored in the file is proposed, not one given since the last load.
     const std::string codice = sensore == NessunSensore ? std::string() : CodiceSensore(sensore);
-    const QString salvato = editor::Rifilato(QString::fromStdString(LeggiIni(codice, "Nome", "")));
-    nomeSensore = editor::Rifilato(editor::ChiediTesto(
+    const QString salvato =
+        servizi::RifilaSpazi(QString::fromStdString(LeggiIni(codice, "Nome", "")));
+    nomeSensore = servizi::RifilaSpazi(servizi::ChiediTesto(
         QStringLiteral("Nome del sensore:"),
         QStringLiteral("Definizione del sensore personalizzato"), salvato, this));
 }

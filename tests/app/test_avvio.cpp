@@ -262,14 +262,17 @@ class TestAvvio : public QObject {
                                                     "MenuVersioneOS", "-", "MenuAbout3"}));
     }
 
-    // Commands that are not available yet neither act nor take a tick.
-    void comandiNonAncoraDisponibili() {
+    // View options and tolerance mode itself leave no line in the history;
+    // their ticks show the state.
+    void comandiSenzaRigaNelloStorico() {
         Banco banco;
         const QStringList prima = banco.Storico();
-        for (const char* nome : {"MenuTermoElementi"}) {
+        for (const char* nome : {"MenuGrassetto", "MenuSottolinea", "MenuClassiTolleranza"}) {
             banco.Azione(QLatin1String(nome))->trigger();
-            QVERIFY2(!banco.Azione(QLatin1String(nome))->isChecked(), nome);
+            QVERIFY2(banco.Azione(QLatin1String(nome))->isChecked(), nome);
         }
+        QCOMPARE(banco.Storico(), prima);
+        banco.Azione(QStringLiteral("MenuClassiTolleranza"))->trigger();
         QCOMPARE(banco.Storico(), prima);
         QCOMPARE(banco.Tasto(16)->text(), QStringLiteral("mV > °C"));
     }

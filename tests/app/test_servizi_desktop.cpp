@@ -550,10 +550,21 @@ class TestServiziDesktop : public QObject {
         QVERIFY(finestra.isEnabled());
     }
 
-    // Without an editor "Definizione termoelementi" leaves the window as it is.
-    void definizioneTermoelementiSenzaEditor() {
+    // "Definizione termoelementi" shows the editor while the main window takes
+    // no input; closing the editor gives it back.
+    void definizioneTermoelementiMostraLEditor() {
         Banco banco;
         banco.Premi(Qt::Key_F12, Qt::ControlModifier);
+        QWidget* editor = nullptr;
+        for (QWidget* finestra : QApplication::topLevelWidgets())
+            if (finestra->objectName() == QLatin1String("Frm_Custom")) editor = finestra;
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->isVisible());
+        QVERIFY(!banco->isEnabled());
+        QVERIFY(editor->isEnabled());
+        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("Cmd_Chiudi")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!editor->isVisible());
         QVERIFY(banco->isEnabled());
     }
 
