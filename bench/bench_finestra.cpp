@@ -90,31 +90,21 @@ std::string Riga(int i) {
 }
 
 // Brings the history to exactly `righe` lines, starting it afresh when it is
-// longer. The missing lines go straight into the list's model, which lays
-// the list out once; adding them one by one through the window costs a
-// layout of the whole list per line, which only a model that refuses new
-// rows makes necessary.
+// longer.
 void PreparaStorico(Velistra& finestra, int righe) {
     if (RigheStorico(finestra) > righe) finestra.CancellaStorico();
-    QAbstractItemModel* modello = Lista(finestra)->model();
-    const int prima = modello->rowCount();
-    if (prima < righe && modello->insertRows(prima, righe - prima)) {
-        for (int i = prima; i < righe; ++i)
-            modello->setData(modello->index(i, 0), QString::fromStdString(Riga(i)));
-    } else {
-        for (int i = prima; i < righe; ++i)
-            finestra.AggiungiStorico(Riga(i));
+    for (int i = RigheStorico(finestra); i < righe; ++i) {
+        finestra.AggiungiStorico(Riga(i));
+        if (i % 1000 == 0) EventiInSospeso();
     }
     EventiInSospeso();
 }
 
-// Takes back the lines a step added, so that every step meets the history
-// of the same length.
+// The lines that steps add stay; once they are many, the history is brought
+// back to its length, so that every step meets a history of about the same
+// length.
 void RiportaStorico(Velistra& finestra, int righe) {
-    QAbstractItemModel* modello = Lista(finestra)->model();
-    const int inPiu = modello->rowCount() - righe;
-    if (inPiu > 0 && !modello->removeRows(righe, inPiu)) PreparaStorico(finestra, righe);
-    EventiInSospeso();
+    if (RigheStorico(finestra) > righe + 1000) PreparaStorico(finestra, righe);
 }
 
 void Premi(Velistra& finestra, int tasto) {
