@@ -23,6 +23,7 @@
 #include "engine/impostazioni.h"
 #include "engine/limiti.h"
 #include "engine/numeri.h"
+#include "tests/risposte.h"
 
 namespace aiuto {
 
@@ -181,16 +182,6 @@ class Banco {
     std::map<std::string, std::optional<QString>> salvate;
     std::unique_ptr<velistra::Velistra> finestra;
 };
-
-// Answers the next modal box when it appears.
-inline void RispondiAlMessaggio(std::function<void(QWidget*)> risposta, int tentativi = 200) {
-    QTimer::singleShot(10, [risposta, tentativi] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            risposta(box);
-        else if (tentativi > 0)
-            RispondiAlMessaggio(risposta, tentativi - 1);
-    });
-}
 
 } // namespace aiuto
 

@@ -23,6 +23,7 @@
 #include "editor/frm_custom.h"
 #include "engine/cst.h"
 #include "engine/impostazioni.h"
+#include "tests/risposte.h"
 
 namespace aiuto {
 
@@ -117,16 +118,6 @@ class Banco {
     QTemporaryDir cartella;
     std::unique_ptr<velistra::Frm_Custom> editor;
 };
-
-// Answers the next modal box when it appears.
-inline void RispondiAlMessaggio(std::function<void(QWidget*)> risposta, int tentativi = 200) {
-    QTimer::singleShot(10, [risposta, tentativi] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            risposta(box);
-        else if (tentativi > 0)
-            RispondiAlMessaggio(risposta, tentativi - 1);
-    });
-}
 
 // What a message box showed; the box is closed with OK.
 struct Messaggio {

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "cartella_profilo.h"
 #include "platform/profilo.h"
 
 #ifdef __unix__
@@ -22,52 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Profilo : public ::testing::Test {
-  protected:
-    fs::path cartella;
-    fs::path file;
-
-    void SetUp() override {
-        cartella = fs::temp_directory_path() /
-                   ("velistra-profilo-" + std::to_string(std::random_device{}()) + "-" +
-                    std::to_string(std::random_device{}()));
-        fs::create_directories(cartella);
-        file = cartella / "prova.ini";
-    }
-    void TearDown() override {
-        std::error_code e;
-        fs::permissions(cartella, fs::perms::owner_all, fs::perm_options::add, e);
-        fs::remove_all(cartella, e);
-    }
-
-    void Metti(const std::string& byte) const { std::ofstream(file, std::ios::binary) << byte; }
-    std::string Byte() const { return Byte(file); }
-    static std::string Byte(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    std::string Leggi(const std::string& sezione, const std::string& chiave,
-                      const std::string& predefinito = "PRED", std::size_t capienza = 255) const {
-        return LeggiProfilo(sezione, chiave, predefinito, file, capienza);
-    }
-    bool Scrivi(const std::string& sezione, const std::string& chiave,
-                const std::string& valore) const {
-        return ScriviProfilo(sezione, chiave, valore, file);
-    }
-    std::vector<std::string> FileNellaCartella() const {
-        std::vector<std::string> nomi;
-        for (const auto& voce : fs::directory_iterator(cartella))
-            nomi.push_back(voce.path().filename().string());
-        return nomi;
-    }
-    static bool Amministratore() {
-#ifdef __unix__
-        return geteuid() == 0;
-#else
-        return false;
-#endif
-    }
-};
+class Profilo : public CartellaProfilo {};
 
 // A file of the kind a user edits by hand: comments, an unknown section,
 // blanks around "=", LF line ends, a last line without line end.

@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "cartella_profilo.h"
 #include "platform/profilo.h"
 
 namespace velistra {
@@ -62,48 +63,8 @@ int Esito(pid_t pid, std::chrono::seconds attesa = 90s) {
     return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
 }
 
-class ProfiloGuasti : public ::testing::Test {
+class ProfiloGuasti : public CartellaProfilo {
   protected:
-    fs::path cartella;
-    fs::path file;
-
-    void SetUp() override {
-        std::string modello = (fs::temp_directory_path() / "velistra-guasti-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(modello.data()), nullptr);
-        cartella = modello;
-        file = cartella / "prova.ini";
-    }
-    void TearDown() override {
-        std::error_code e;
-        fs::remove_all(cartella, e);
-    }
-
-    static void Metti(const fs::path& p, const std::string& byte) {
-        std::ofstream(p, std::ios::binary | std::ios::trunc) << byte;
-    }
-    void Metti(const std::string& byte) const { Metti(file, byte); }
-    static std::string Byte(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    std::string Leggi(const std::string& sezione, const std::string& chiave,
-                      const fs::path& p) const {
-        return LeggiProfilo(sezione, chiave, "PRED", p, 255);
-    }
-    std::string Leggi(const std::string& sezione, const std::string& chiave) const {
-        return Leggi(sezione, chiave, file);
-    }
-    bool Scrivi(const std::string& sezione, const std::string& chiave,
-                const std::string& valore) const {
-        return ScriviProfilo(sezione, chiave, valore, file);
-    }
-    std::vector<std::string> FileNellaCartella() const {
-        std::vector<std::string> nomi;
-        for (const auto& voce : fs::directory_iterator(cartella))
-            nomi.push_back(voce.path().filename().string());
-        std::sort(nomi.begin(), nomi.end());
-        return nomi;
-    }
     static void Invecchia(const fs::path& p, std::chrono::seconds eta) {
         fs::last_write_time(p, fs::file_time_type::clock::now() - eta);
     }
@@ -343,7 +304,7 @@ TEST_F(ProfiloGuasti, FilesReadInTurnKeepTheirOwnValues) {
     }
     for (int giro = 0; giro < 3; ++giro)
         for (std::size_t i = 0; i < files.size(); ++i)
-            EXPECT_EQ(Leggi("S", "K", files[i]), std::to_string(i));
+            EXPECT_EQ(LeggiDa(files[i], "S", "K"), std::to_string(i));
 }
 
 TEST_F(ProfiloGuasti, ASaveBeyondTheProcessSizeLimitFailsAndLeavesNothing) {
