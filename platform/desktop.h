@@ -43,15 +43,15 @@ QString CartellaUtente(const QString& tipo);
 //   NETWORK, NETHOOD            "" (no folder of that kind)
 QString PercorsoCartellaSpeciale(const QString& nome);
 
-// One argument of an Exec line, quoted as the Desktop Entry Specification
-// requires: within double quotes, with " ` $ \ escaped by a backslash, "%"
+// One argument of an Exec line, quoted as desktop entries (freedesktop.org)
+// require: within double quotes, with " ` $ \ escaped by a backslash, "%"
 // doubled, and the string escapes (\\ \n \t \r) applied on top. Always
 // quoted, so that blanks and the shell's special characters reach the
 // program as they are.
 QString QuotaArgomentoExec(const QString& argomento);
 
 // The arguments of an Exec value as it stands in the file, by the rules of
-// the Desktop Entry Specification (string escapes, then quoting, "%%" for
+// desktop entries (freedesktop.org) (string escapes, then quoting, "%%" for
 // "%"; other field codes are kept as they are). Nothing for a value that
 // breaks them: an unknown escape, an unclosed quote, a ` or $ not escaped
 // within quotes, a backslash outside quotes.

@@ -29,8 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Windows-1252 bytes 0x80 to 0x9F. The five bytes the code page leaves
-// undefined map to the control characters of the same number, as Windows
-// converts them, so that they survive a read and a write.
+// undefined map to the control characters of the same number, so that they
+// survive a read and a write.
 constexpr std::array<char32_t, 32> Cp1252Alto = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,

@@ -1,6 +1,5 @@
 #pragma once
-// Reader and writer of profile (INI) files with the semantics of the
-// Windows profile API. Standard C++ and POSIX only.
+// Reader and writer of profile (INI) files. Standard C++ and POSIX only.
 //
 // The file holds "[section]" headers, each followed by "key=value" lines.
 // Section and key names match without regard to letter case; blanks and tabs
@@ -10,8 +9,8 @@
 // the value.
 //
 // The program's texts are UTF-8; the file is Windows-1252 (the ANSI code page
-// of Western European Windows systems), so that a file written on Windows reads
-// back unchanged. A character outside that code page is written as "?". Lines
+// of Western European desktops), so that a file written there reads back
+// unchanged. A character outside that code page is written as "?". Lines
 // may end in CR LF or LF; lines that a write adds end in CR LF.
 //
 // Only a regular file of at most 16 MiB counts as a profile file: anything
