@@ -118,13 +118,17 @@ void Comandi::Collega(QAction* azione, std::function<void()> gestore) {
     gestori[azione] = std::move(gestore);
 }
 
+// The toolkit inverts a tick as the command arrives; the tick is the state
+// of a mode or an option, so it waits, like the command, for its turn: keys
+// still waiting ahead of the command see the state they were given in.
 void Comandi::Scatta(QAction* azione) {
+    if (azione->isCheckable()) azione->setChecked(!azione->isChecked());
     const auto trovato = gestori.find(azione);
-    if (trovato != gestori.end()) {
-        coda.Esegui(trovato->second);
-    } else if (azione->isCheckable()) {
-        azione->setChecked(!azione->isChecked());
-    }
+    if (trovato == gestori.end()) return;
+    coda.Esegui([azione, gestore = trovato->second] {
+        if (azione->isCheckable()) azione->setChecked(!azione->isChecked());
+        gestore();
+    });
 }
 
 } // namespace velistra

@@ -64,7 +64,7 @@ class Comandi {
     const AzioniMenu& Azioni() const { return azioni; }
 
     // The handler of a command; it runs in its turn with the other presses,
-    // after the toolkit has inverted the tick of a ticked item. A command
+    // right after the tick of a ticked item has been inverted. A command
     // without a handler does nothing and keeps its tick as it was.
     void Collega(QAction* azione, std::function<void()> gestore);
 

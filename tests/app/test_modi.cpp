@@ -654,6 +654,27 @@ class TestModi : public QObject {
         QCOMPARE(banco.Storico().mid(prima), righe);
         QCOMPARE(banco.Display(), display);
     }
+
+    // A mode's tick changes when its command's turn comes: a letter typed
+    // before "Termoresistenze" still selects the sensor of the keys it was
+    // typed on (X: PT100), then the mode selects Ni100.
+    void letteraPrimaDelComando() {
+        Banco banco;
+        QWidget* fuoco = QApplication::focusWidget();
+        QVERIFY(fuoco);
+        QCoreApplication::postEvent(
+            fuoco, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+        QMetaObject::invokeMethod(
+            banco.Finestra(), [fuoco] { QTest::keyClick(fuoco, Qt::Key_F11); },
+            Qt::QueuedConnection);
+        const qsizetype prima = banco.Storico().size();
+        banco.ClicTasto(5);
+
+        QVERIFY(banco.Azione(QStringLiteral("MenuNi100"))->isChecked());
+        QCOMPARE(banco.Storico().mid(prima),
+                 (QStringList{"Termoresistenza: PT100", "Standard: DIN43760",
+                              "Termoresistenza: Ni100"}));
+    }
 };
 
 VELISTRA_MAIN_DUE_SEPARATORI(TestModi)
