@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 using Impostazioni = test::ConIni;
 
-TEST_F(Impostazioni, TheFileIsBesideTheProgramUnlessSetElsewhere) {
+TEST_F(Impostazioni, IlFileStaAccantoAlProgrammaSalvoAltraScelta) {
     EXPECT_EQ(PercorsoIni(), (cartella / "Velistra_TC_RTD.ini").string());
     ImpostaPercorsoIni(cartella.string());
     EXPECT_EQ(PercorsoIni(), (cartella / "Velistra_TC_RTD.ini").string()) << "a folder";
@@ -25,7 +25,7 @@ TEST_F(Impostazioni, TheFileIsBesideTheProgramUnlessSetElsewhere) {
               (fs::read_symlink("/proc/self/exe").parent_path() / "Velistra_TC_RTD.ini").string());
 }
 
-TEST_F(Impostazioni, WithoutAFileEveryReadGivesItsDefault) {
+TEST_F(Impostazioni, SenzaFileOgniLetturaDaIlSuoPredefinito) {
     ASSERT_FALSE(fs::exists(PercorsoIni()));
     EXPECT_EQ(LeggiIni("TC K", "A00", "0"), "0");
     EXPECT_EQ(LeggiIni("TC K", "Serie_1", "NO"), "NO");
@@ -38,7 +38,7 @@ TEST_F(Impostazioni, WithoutAFileEveryReadGivesItsDefault) {
     }
 }
 
-TEST_F(Impostazioni, FirstSaveCreatesTheFileWithTheSection) {
+TEST_F(Impostazioni, IlPrimoSalvataggioCreaIlFileConLaSezione) {
     EXPECT_NE(ScriviIni("TC U", "Nome", "Sonda U"), 0);
     EXPECT_EQ(LeggiIni("TC U", "Nome", ""), "Sonda U");
     EXPECT_EQ(LeggiIni("TC U", "CST", "NO"), "NO");
@@ -47,13 +47,13 @@ TEST_F(Impostazioni, FirstSaveCreatesTheFileWithTheSection) {
     EXPECT_EQ(LeggiIni("TC U", "Nome", ""), "Sonda U");
 }
 
-TEST_F(Impostazioni, AHandEditIsSeenByTheNextRead) {
+TEST_F(Impostazioni, UnaModificaAManoSiVedeAllaLetturaSeguente) {
     EXPECT_NE(ScriviIni("NTC", "R0", "10000"), 0);
     Metti("; a mano\n[ntc]\nr0 = 4,7\n");
     EXPECT_EQ(LeggiIni("NTC", "R0", "0"), "4,7");
 }
 
-TEST_F(Impostazioni, EmptyValueReadsAsEmptyTextNotAsTheDefault) {
+TEST_F(Impostazioni, ValoreVuotoSiLeggeComeTestoVuotoNonComePredefinito) {
     EXPECT_NE(ScriviIni("TC K", "CST", ""), 0);
     EXPECT_NE(ScriviIni("TC K", "A00", ""), 0);
     EXPECT_EQ(LeggiIni("TC K", "CST", "NO"), "");
@@ -61,7 +61,7 @@ TEST_F(Impostazioni, EmptyValueReadsAsEmptyTextNotAsTheDefault) {
     EXPECT_FALSE(UsaCST("TC K"));
 }
 
-TEST_F(Impostazioni, LongValueReadsBackAsItsFirst254Characters) {
+TEST_F(Impostazioni, ValoreLungoSiRileggeNeiSuoiPrimi254Caratteri) {
     std::string valore;
     for (int i = 0; i < 300; ++i)
         valore += static_cast<char>('a' + i % 26);
@@ -69,14 +69,14 @@ TEST_F(Impostazioni, LongValueReadsBackAsItsFirst254Characters) {
     EXPECT_EQ(LeggiIni("PT100", "Nome", ""), valore.substr(0, 254));
 }
 
-TEST_F(Impostazioni, NamesWithDegreeAndMicroSignsComeBackUnchanged) {
+TEST_F(Impostazioni, NomiConSegniDiGradoEMicroTornanoInvariati) {
     const std::string nome = "Termocoppia 0\xC2\xB0"
                              "C / 40 \xC2\xB5V (s\xC3\xA8rie)";
     EXPECT_NE(ScriviIni("TC K", "Nome", nome), 0);
     EXPECT_EQ(LeggiIni("TC K", "Nome", ""), nome);
 }
 
-TEST_F(Impostazioni, AnExplicitFileIsUsedInPlaceOfTheProgramsOne) {
+TEST_F(Impostazioni, UnFileIndicatoSiUsaAlPostoDiQuelloDelProgramma) {
     const std::string altro = (cartella / "altro.ini").string();
     EXPECT_NE(ScriviIni("NTC", "B", "3435", altro), 0);
     EXPECT_EQ(LeggiIni("NTC", "B", "0", altro), "3435");
@@ -84,7 +84,7 @@ TEST_F(Impostazioni, AnExplicitFileIsUsedInPlaceOfTheProgramsOne) {
     EXPECT_FALSE(fs::exists(PercorsoIni()));
 }
 
-TEST_F(Impostazioni, FailedWriteGivesZeroAndNoMessage) {
+TEST_F(Impostazioni, ScritturaFallitaDaZeroESenzaMessaggio) {
     ImpostaPercorsoIni((cartella / "manca" / "Velistra_TC_RTD.ini").string());
     EXPECT_EQ(ScriviIni("NTC", "R0", "10000"), 0);
     EXPECT_EQ(LeggiIni("NTC", "R0", "0"), "0");
@@ -92,7 +92,7 @@ TEST_F(Impostazioni, FailedWriteGivesZeroAndNoMessage) {
     EXPECT_TRUE(finestra.storico.empty());
 }
 
-TEST_F(Impostazioni, CustomSetSwitch) {
+TEST_F(Impostazioni, InterruttoreDelSetPersonale) {
     const std::pair<const char*, bool> casi[] = {
         {"SI", true},     {"si", true},   {"Si", true},      {"   SI   ", true},
         {"\tsi\t", true}, {"S", false},   {"YES", false},    {"1", false},
@@ -107,7 +107,7 @@ TEST_F(Impostazioni, CustomSetSwitch) {
     }
 }
 
-TEST_F(Impostazioni, CustomSetSwitchOfNoSensorReadsNothing) {
+TEST_F(Impostazioni, InterruttoreDelSetPersonaleDiNessunSensoreNonLeggeNulla) {
     // A section with the empty name would say "SI" if it were read.
     Metti("[]\r\nCST=SI\r\n");
     ASSERT_EQ(LeggiIni("", "CST", "NO"), "SI");

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 using ImpostazioniGuasti = test::ConIni;
 
-TEST_F(ImpostazioniGuasti, StartUpWithSomethingOtherThanAFileLoadsEmptySets) {
+TEST_F(ImpostazioniGuasti, AvvioConAltroCheUnFileCaricaSetVuoti) {
     struct Caso {
         const char* nome;
         void (*prepara)(const fs::path&);
@@ -45,7 +45,7 @@ TEST_F(ImpostazioniGuasti, StartUpWithSomethingOtherThanAFileLoadsEmptySets) {
     }
 }
 
-TEST_F(ImpostazioniGuasti, StartUpWithALargeFileLoadsItsSets) {
+TEST_F(ImpostazioniGuasti, AvvioConUnFileGrandeCaricaISuoiSet) {
     std::string testo = "[TC K]\r\nNome=Sonda grande\r\nA01=1,5\r\nSerie_1=SI\r\n\r\n[Note]\r\n";
     for (int i = 0; testo.size() < (1u << 20); ++i)
         testo += "Nota" + std::to_string(i) + "=misura di confronto\r\n";
@@ -58,7 +58,7 @@ TEST_F(ImpostazioniGuasti, StartUpWithALargeFileLoadsItsSets) {
     EXPECT_EQ(DatiCST(Pt100).r0, 100.0);
 }
 
-TEST_F(ImpostazioniGuasti, ThermistorConversionsSeeAParameterChangedByHand) {
+TEST_F(ImpostazioniGuasti, ConversioniDeiTermistoriVedonoUnParametroCambiatoAMano) {
     Metti("[NTC]\r\nR0=10000\r\nB=3435\r\n");
     EXPECT_NEAR(Ntc_Temperatura(10000), 25.0, 1e-9);
     EXPECT_NEAR(Ntc_Temperatura(10000), 25.0, 1e-9);

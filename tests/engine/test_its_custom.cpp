@@ -229,7 +229,7 @@ TEST_F(Custom, TipoKSenzaAmpiezzaEUnaSerieSemplice) {
 
 // The drivers with the custom sets in force.
 
-TEST_F(Custom, DriverTipoK) {
+TEST_F(Custom, CalcoloDalDisplayTipoK) {
     SetKIec60584();
     Seleziona(TcK, 1, true);
     finestra.display = "100";
@@ -238,7 +238,7 @@ TEST_F(Custom, DriverTipoK) {
     EXPECT_NEAR(CalcolaTemperatura(), 100, 0.01);
 }
 
-TEST_F(Custom, DriverTipoKSerieDueSpenta) {
+TEST_F(Custom, CalcoloDalDisplayTipoKSerieDueSpenta) {
     SetKIec60584();
     ModificaCST(TcK).serie[1].attiva = false;
     Seleziona(TcK, 1, true);

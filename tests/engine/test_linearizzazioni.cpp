@@ -13,7 +13,7 @@
 namespace velistra::test {
 namespace {
 
-class Driver : public ConFinestra {
+class CalcoloDalDisplay : public ConFinestra {
   protected:
     double Temperatura(const std::string& display) {
         finestra.display = display;
@@ -25,13 +25,13 @@ class Driver : public ConFinestra {
     }
 };
 
-TEST_F(Driver, TipoTaZeroGradi) {
+TEST_F(CalcoloDalDisplay, TipoTaZeroGradi) {
     Seleziona(TcT);
     EXPECT_EQ(Temperatura("0"), 0.0);
     EXPECT_EQ(Segnale("0"), 0.0);
 }
 
-TEST_F(Driver, InFahrenheit) {
+TEST_F(CalcoloDalDisplay, InFahrenheit) {
     Seleziona(TcT);
     Calcolatore.UnitaGradi = 1;
     EXPECT_EQ(Segnale("32"), 0.0);
@@ -41,14 +41,14 @@ TEST_F(Driver, InFahrenheit) {
     EXPECT_DOUBLE_EQ(Temperatura("4.09623"), 212.0);
 }
 
-TEST_F(Driver, GiuntoFreddo) {
+TEST_F(CalcoloDalDisplay, GiuntoFreddo) {
     Seleziona(TcT);
     Calcolatore.GiuntoFreddoMv = 1.5;
     EXPECT_EQ(Segnale("0"), -1.5);
     EXPECT_EQ(Temperatura("-1.5"), 0.0);
 }
 
-TEST_F(Driver, ArrotondaAllaPrecisione) {
+TEST_F(CalcoloDalDisplay, ArrotondaAllaPrecisione) {
     Seleziona(TcK);
     EXPECT_DOUBLE_EQ(Segnale("100"), 4.09623); // 4096.230 µV to 6 places of mV
     EXPECT_DOUBLE_EQ(Temperatura("20.644"), 499.993);
@@ -57,13 +57,13 @@ TEST_F(Driver, ArrotondaAllaPrecisione) {
     EXPECT_DOUBLE_EQ(Temperatura("20.644"), 499.993282);
 }
 
-TEST_F(Driver, KaZeroMillivoltSiLeggeZeroSenzaSegno) {
+TEST_F(CalcoloDalDisplay, KaZeroMillivoltSiLeggeZeroSenzaSegno) {
     Seleziona(TcK);
     const double t = Temperatura("0");
     EXPECT_EQ(FormattaNumero(t, Calcolatore.FormatoGradi), "0.0");
 }
 
-TEST_F(Driver, SensoreSenzaFunzioneNelloStatoDaFuoriCampo) {
+TEST_F(CalcoloDalDisplay, SensoreSenzaFunzioneNelloStatoDaFuoriCampo) {
     for (int standard : {1}) {
         Seleziona(TcL, standard);
         EXPECT_EQ(Segnale("100"), FuoriCampo);
@@ -77,7 +77,7 @@ TEST_F(Driver, SensoreSenzaFunzioneNelloStatoDaFuoriCampo) {
     EXPECT_EQ(Temperatura("5"), FuoriCampo);
 }
 
-TEST_F(Driver, FuoriCampoNonVieneConvertitoNeArrotondato) {
+TEST_F(CalcoloDalDisplay, FuoriCampoNonVieneConvertitoNeArrotondato) {
     Seleziona(TcL, 1);
     Calcolatore.UnitaGradi = 1;
     Calcolatore.GiuntoFreddoMv = 2;
@@ -85,7 +85,7 @@ TEST_F(Driver, FuoriCampoNonVieneConvertitoNeArrotondato) {
     EXPECT_EQ(Temperatura("5"), FuoriCampo);
 }
 
-TEST_F(Driver, UnTestoCheNessunDoublePuoContenereDaFuoriCampo) {
+TEST_F(CalcoloDalDisplay, UnTestoCheNessunDoublePuoContenereDaFuoriCampo) {
     Seleziona(TcK);
     const std::string enorme(400, '9');
     EXPECT_EQ(Segnale(enorme), FuoriCampo);
@@ -93,7 +93,7 @@ TEST_F(Driver, UnTestoCheNessunDoublePuoContenereDaFuoriCampo) {
     EXPECT_EQ(Temperatura("-" + enorme), FuoriCampo);
 }
 
-TEST_F(Driver, UnEsponenteDiTroppeCifreDaFuoriCampo) {
+TEST_F(CalcoloDalDisplay, UnEsponenteDiTroppeCifreDaFuoriCampo) {
     // Read as an overflow, not as 0 °C or 0 mV.
     Seleziona(TcT);
     const std::string enorme = "1e" + std::string(25, '9');
@@ -101,7 +101,7 @@ TEST_F(Driver, UnEsponenteDiTroppeCifreDaFuoriCampo) {
     EXPECT_EQ(Temperatura(enorme), FuoriCampo);
 }
 
-TEST_F(Driver, UnTestoNonNumericoSiConverteComeZero) {
+TEST_F(CalcoloDalDisplay, UnTestoNonNumericoSiConverteComeZero) {
     Seleziona(TcT);
     EXPECT_EQ(Segnale("Errore"), 0.0);
     EXPECT_EQ(Temperatura("Errore"), 0.0);
@@ -162,9 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
     NomeRiga);
 
 // NTC without parameters in the settings file.
-class DriverSenzaParametri : public ConIni {};
+class CalcoloDalDisplaySenzaParametri : public ConIni {};
 
-TEST_F(DriverSenzaParametri, NtcSenzaParametriDaFuoriCampo) {
+TEST_F(CalcoloDalDisplaySenzaParametri, NtcSenzaParametriDaFuoriCampo) {
     Seleziona(Ntc);
     for (int unita : {0, 1}) {
         SCOPED_TRACE(unita);

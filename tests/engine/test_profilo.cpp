@@ -38,7 +38,7 @@ const std::string FileAMano = "; impostazioni di prova\n"
                               "[NTC]\n"
                               "R0=10000";
 
-TEST_F(Profilo, MissingFileSectionOrKeyGivesTheDefault) {
+TEST_F(Profilo, FileSezioneOChiaveMancanteDaIlPredefinito) {
     EXPECT_EQ(Leggi("TC K", "CST", "NO"), "NO") << "no file";
     Metti(FileAMano);
     EXPECT_EQ(Leggi("TC J", "CST", "NO"), "NO") << "no section";
@@ -48,18 +48,18 @@ TEST_F(Profilo, MissingFileSectionOrKeyGivesTheDefault) {
     EXPECT_EQ(Leggi("TC K", "X", "0"), "0") << "key of an earlier section";
 }
 
-TEST_F(Profilo, UnreadableFileGivesTheDefault) {
+TEST_F(Profilo, FileIlleggibileDaIlPredefinito) {
     fs::create_directory(file); // a folder in place of the file
     EXPECT_EQ(Leggi("TC K", "CST", "NO"), "NO");
 }
 
-TEST_F(Profilo, EmptyValueIsEmptyTextNotTheDefault) {
+TEST_F(Profilo, ValoreVuotoDaTestoVuotoNonIlPredefinito) {
     Metti("[TC K]\r\nCST=\r\nNome=   \r\n");
     EXPECT_EQ(Leggi("TC K", "CST", "NO"), "");
     EXPECT_EQ(Leggi("TC K", "Nome", "x"), "");
 }
 
-TEST_F(Profilo, BlanksAroundNamesAndValuesDoNotCount) {
+TEST_F(Profilo, SpaziAttornoANomiEValoriNonContano) {
     Metti("  [ TC K ]  \r\n\t A00 \t=  -1.5E-3  \t\r\n"
           "Nome = \"Sonda  1\" \r\n");
     EXPECT_EQ(Leggi("TC K", "A00"), "-1.5E-3");
@@ -67,14 +67,14 @@ TEST_F(Profilo, BlanksAroundNamesAndValuesDoNotCount) {
     EXPECT_EQ(Leggi("TC K", "Nome"), "\"Sonda  1\"") << "quotes stay part of the value";
 }
 
-TEST_F(Profilo, NamesMatchWithoutRegardToCase) {
+TEST_F(Profilo, NomiUgualiSenzaBadareAMaiuscoleEMinuscole) {
     Metti("[tc k]\r\ncst=SI\r\n[Sonda \xC8\xB5]\r\nNOME=\xE8\r\n");
     EXPECT_EQ(Leggi("TC K", "CST"), "SI");
     EXPECT_EQ(Leggi("Tc K", "Cst"), "SI");
     EXPECT_EQ(Leggi("sonda \xC3\xA8\xC2\xB5", "nome"), "\xC3\xA8") << "accented capitals";
 }
 
-TEST_F(Profilo, FirstSectionAndFirstKeyOfANameAreRead) {
+TEST_F(Profilo, SiLeggonoLaPrimaSezioneELaPrimaChiaveDiUnNome) {
     Metti("A00=fuori\r\n[TC K]\r\nA00=1\r\nA00=2\r\n[tc k]\r\nA00=3\r\nB00=4\r\n");
     EXPECT_EQ(Leggi("TC K", "A00"), "1");
     EXPECT_EQ(Leggi("TC K", "B00"), "PRED");
@@ -82,7 +82,7 @@ TEST_F(Profilo, FirstSectionAndFirstKeyOfANameAreRead) {
     EXPECT_EQ(Byte(), "A00=fuori\r\n[TC K]\r\nA00=9\r\nA00=2\r\n[tc k]\r\nA00=3\r\nB00=4\r\n");
 }
 
-TEST_F(Profilo, ValuesAndDefaultsAreCutToTheBuffer) {
+TEST_F(Profilo, ValoriEPredefinitiTagliatiAllaCapienzaRichiesta) {
     const std::string lungo(300, 'x');
     Metti("[S]\r\nK=" + lungo + "\r\n");
     EXPECT_EQ(Leggi("S", "K"), std::string(254, 'x'));
@@ -97,7 +97,7 @@ TEST_F(Profilo, ValuesAndDefaultsAreCutToTheBuffer) {
     EXPECT_EQ(Leggi("S", "K"), gradi);
 }
 
-TEST_F(Profilo, LinesEndInCrLfOrLf) {
+TEST_F(Profilo, RigheCheFinisconoInCrLfOLf) {
     for (const std::string fine : {"\r\n", "\n"}) {
         SCOPED_TRACE(fine == "\n" ? "LF" : "CR LF");
         Metti("[TC K]" + fine + "A00=1" + fine + "[NTC]" + fine + "B=3435" + fine);
@@ -106,7 +106,7 @@ TEST_F(Profilo, LinesEndInCrLfOrLf) {
     }
 }
 
-TEST_F(Profilo, WriteCreatesFileSectionAndKey) {
+TEST_F(Profilo, LaScritturaCreaFileSezioneEChiave) {
     EXPECT_TRUE(Scrivi("NTC", "R0", "10000"));
     EXPECT_EQ(Byte(), "[NTC]\r\nR0=10000\r\n");
     EXPECT_TRUE(Scrivi("NTC", "B", "3435"));
@@ -115,7 +115,7 @@ TEST_F(Profilo, WriteCreatesFileSectionAndKey) {
     EXPECT_EQ(Leggi("NTC", "B"), "3435");
 }
 
-TEST_F(Profilo, WriteKeepsEveryOtherLineByteForByte) {
+TEST_F(Profilo, LaScritturaConservaOgniAltraRigaBytePerByte) {
     // The file after the write is the hand-made one with one piece changed.
     struct Caso {
         const char* nome;
@@ -147,14 +147,14 @@ TEST_F(Profilo, WriteKeepsEveryOtherLineByteForByte) {
     }
 }
 
-TEST_F(Profilo, NewKeyGoesBeforeTheBlankLinesAndCommentsThatCloseItsSection) {
+TEST_F(Profilo, NuovaChiavePrimaDelleRigheVuoteEDeiCommentiCheChiudonoLaSezione) {
     Metti("[A]\r\nK=1\r\n\r\n; la sezione B\r\n[B]\r\n");
     EXPECT_TRUE(Scrivi("A", "J", "2"));
     EXPECT_TRUE(Scrivi("B", "K", "3"));
     EXPECT_EQ(Byte(), "[A]\r\nK=1\r\nJ=2\r\n\r\n; la sezione B\r\n[B]\r\nK=3\r\n");
 }
 
-TEST_F(Profilo, LineBreaksInAValueCannotAddKeysOrSections) {
+TEST_F(Profilo, RitorniACapoInUnValoreNonAggiungonoChiaviNeSezioni) {
     Metti("[TC K]\r\nNome=x\r\n");
     EXPECT_TRUE(Scrivi("TC K", "Nome", "a\r\n[TC J]\nCST=SI\rb"));
     EXPECT_EQ(Byte(), "[TC K]\r\nNome=a  [TC J] CST=SI b\r\n");
@@ -162,7 +162,7 @@ TEST_F(Profilo, LineBreaksInAValueCannotAddKeysOrSections) {
     EXPECT_EQ(Leggi("TC K", "CST", "NO"), "NO");
 }
 
-TEST_F(Profilo, NamesThatCouldNotBeReadBackAreNotWritten) {
+TEST_F(Profilo, NomiCheNonSiPotrebberoRileggereNonSiScrivono) {
     Metti(FileAMano);
     const std::pair<const char*, const char*> casi[] = {
         {"TC]K", "CST"},   {"TC\nK", "CST"}, {"TC K", "A=B"},
@@ -175,7 +175,7 @@ TEST_F(Profilo, NamesThatCouldNotBeReadBackAreNotWritten) {
     }
 }
 
-TEST_F(Profilo, TextIsWindows1252InTheFileAndUtf8InTheProgram) {
+TEST_F(Profilo, TestoInWindows1252NelFileEInUtf8NelProgramma) {
     struct Caso {
         const char* nome;
         std::string programma;
@@ -209,7 +209,7 @@ TEST_F(Profilo, TextIsWindows1252InTheFileAndUtf8InTheProgram) {
                                       "A");
 }
 
-TEST_F(Profilo, EveryCharacterOfTheCodePageSurvivesAReadAndAWrite) {
+TEST_F(Profilo, OgniCarattereDellaTabellaCodiciResisteALetturaEScrittura) {
     std::string tutti = "<";
     for (int b = 0x20; b <= 0xFF; ++b)
         tutti += static_cast<char>(b);
@@ -223,7 +223,7 @@ TEST_F(Profilo, EveryCharacterOfTheCodePageSurvivesAReadAndAWrite) {
     EXPECT_EQ(Byte(), originale);
 }
 
-TEST_F(Profilo, WriteLeavesNoOtherFileBehindAndKeepsThePermissions) {
+TEST_F(Profilo, LaScritturaNonLasciaAltriFileEConservaIPermessi) {
     Metti(FileAMano);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_TRUE(Scrivi("NTC", "B", "3435"));
@@ -232,7 +232,7 @@ TEST_F(Profilo, WriteLeavesNoOtherFileBehindAndKeepsThePermissions) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-TEST_F(Profilo, WriteThroughALinkChangesTheFileItNames) {
+TEST_F(Profilo, LaScritturaAttraversoUnCollegamentoCambiaIlFileACuiPunta) {
     Metti("[NTC]\r\nR0=1\r\n");
     const fs::path link = cartella / "link.ini";
     fs::create_symlink(file, link);
@@ -241,7 +241,7 @@ TEST_F(Profilo, WriteThroughALinkChangesTheFileItNames) {
     EXPECT_EQ(Byte(), "[NTC]\r\nR0=2\r\n");
 }
 
-TEST_F(Profilo, FailedWriteGivesFalseAndLeavesTheOldFileWhole) {
+TEST_F(Profilo, ScritturaFallitaDaFalsoELasciaIntattoIlVecchioFile) {
     EXPECT_FALSE(ScriviProfilo("NTC", "R0", "1", cartella / "manca" / "prova.ini"))
         << "missing folder";
     fs::create_directories(file / "sotto");
@@ -249,7 +249,7 @@ TEST_F(Profilo, FailedWriteGivesFalseAndLeavesTheOldFileWhole) {
     EXPECT_TRUE(fs::is_directory(file / "sotto"));
 }
 
-TEST_F(Profilo, ReadOnlyFileOrFolderIsNotWritten) {
+TEST_F(Profilo, FileOCartellaInSolaLetturaNonSiScrive) {
     if (Amministratore()) GTEST_SKIP() << "permissions do not bind the administrator";
     Metti(FileAMano);
     fs::permissions(file, fs::perms::owner_read);
@@ -266,7 +266,7 @@ TEST_F(Profilo, ReadOnlyFileOrFolderIsNotWritten) {
 #ifdef __unix__
 // A disk that fills up while the new file is written: the size limit of the
 // process makes every write beyond it fail, for the administrator too.
-TEST_F(Profilo, FullDiskLeavesTheOldFileWhole) {
+TEST_F(Profilo, DiscoPienoLasciaIntattoIlVecchioFile) {
     Metti(FileAMano);
     rlimit prima{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &prima), 0);

@@ -72,7 +72,7 @@ class ProfiloGuasti : public CartellaProfilo {
 
 const std::string Originale = "[NTC]\r\nR0=10000\r\nB=3435\r\n";
 
-TEST_F(ProfiloGuasti, NewFilesLeftByStoppedSavesAreRemovedByTheNextSave) {
+TEST_F(ProfiloGuasti, FileNuoviDiSalvataggiInterrottiRimossiDalSalvataggioSeguente) {
     Metti(Originale);
     struct Caso {
         const char* nome;
@@ -111,7 +111,7 @@ TEST_F(ProfiloGuasti, NewFilesLeftByStoppedSavesAreRemovedByTheNextSave) {
     EXPECT_EQ(Leggi("NTC", "B"), "3950");
 }
 
-TEST_F(ProfiloGuasti, ALockLeftByAStoppedSaveDoesNotStopTheNext) {
+TEST_F(ProfiloGuasti, UnBloccoLasciatoDaUnSalvataggioInterrottoNonFermaIlSeguente) {
     Metti(Originale);
     Metti(cartella / ".prova.ini.lock", "");
     EXPECT_TRUE(Scrivi("NTC", "B", "3950"));
@@ -142,7 +142,7 @@ void ControllaChiavi(const fs::path& file, const std::string& scrittori) {
     EXPECT_EQ(mancanti, 0);
 }
 
-TEST_F(ProfiloGuasti, TwoProcessesSavingAtOnceKeepEveryKey) {
+TEST_F(ProfiloGuasti, DueProcessiCheSalvanoInsiemeConservanoOgniChiave) {
     Metti(Originale);
     const pid_t uno = Figlio([](const fs::path& f) { return ScriviChiavi(f, 'P'); }, file);
     const pid_t due = Figlio([](const fs::path& f) { return ScriviChiavi(f, 'Q'); }, file);
@@ -155,7 +155,7 @@ TEST_F(ProfiloGuasti, TwoProcessesSavingAtOnceKeepEveryKey) {
     EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"prova.ini"});
 }
 
-TEST_F(ProfiloGuasti, TwoThreadsSavingAtOnceKeepEveryKey) {
+TEST_F(ProfiloGuasti, DueFiliDiEsecuzioneCheSalvanoInsiemeConservanoOgniChiave) {
     const Sveglia sveglia(120);
     Metti(Originale);
     int falliti[2] = {};
@@ -178,7 +178,7 @@ TEST_F(ProfiloGuasti, TwoThreadsSavingAtOnceKeepEveryKey) {
     EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"prova.ini"});
 }
 
-TEST_F(ProfiloGuasti, ASaveWaitsForTheOneRunning) {
+TEST_F(ProfiloGuasti, UnSalvataggioAttendeQuelloInCorso) {
     Metti(Originale);
     const fs::path blocco = cartella / ".prova.ini.lock";
     const int fd = ::open(blocco.c_str(), O_RDONLY | O_CREAT, 0644);
@@ -195,7 +195,7 @@ TEST_F(ProfiloGuasti, ASaveWaitsForTheOneRunning) {
     EXPECT_EQ(Leggi("NTC", "B"), "3950");
 }
 
-TEST_F(ProfiloGuasti, ASaveThatCannotTakeTheLockFailsAndLeavesTheFileWhole) {
+TEST_F(ProfiloGuasti, UnSalvataggioSenzaIlBloccoFallisceELasciaIntattoIlFile) {
     const Sveglia sveglia(60);
     Metti(Originale);
     const int fd = ::open((cartella / ".prova.ini.lock").c_str(), O_RDONLY | O_CREAT, 0644);
@@ -206,7 +206,7 @@ TEST_F(ProfiloGuasti, ASaveThatCannotTakeTheLockFailsAndLeavesTheFileWhole) {
     EXPECT_EQ(Byte(file), Originale);
 }
 
-TEST_F(ProfiloGuasti, AnythingButAFileAtThePathReadsAsMissingAndIsNotReplaced) {
+TEST_F(ProfiloGuasti, AltroCheUnFileAlPercorsoSiLeggeComeMancanteENonSiSostituisce) {
     const Sveglia sveglia(30); // a FIFO opened the ordinary way blocks for ever
     struct Caso {
         const char* nome;
@@ -238,7 +238,7 @@ TEST_F(ProfiloGuasti, AnythingButAFileAtThePathReadsAsMissingAndIsNotReplaced) {
     }
 }
 
-TEST_F(ProfiloGuasti, NoSaveMakesTheFileLargerThan16MiB) {
+TEST_F(ProfiloGuasti, NessunSalvataggioPortaIlFileOltre16MiB) {
     // A file just under the limit, mostly empty space.
     Metti(Originale + "[Note]\r\nTesto=");
     fs::resize_file(file, (std::uintmax_t{16} << 20) - 4);
@@ -249,7 +249,7 @@ TEST_F(ProfiloGuasti, NoSaveMakesTheFileLargerThan16MiB) {
     EXPECT_EQ(Leggi("NTC", "B"), "3950");
 }
 
-TEST_F(ProfiloGuasti, AChangeByAnotherProgramIsSeenByTheNextRead) {
+TEST_F(ProfiloGuasti, UnaModificaDiUnAltroProgrammaSiVedeAllaLetturaSeguente) {
     // Each change keeps the size; some keep the modification time too.
     struct Caso {
         const char* nome;
@@ -286,7 +286,7 @@ TEST_F(ProfiloGuasti, AChangeByAnotherProgramIsSeenByTheNextRead) {
     EXPECT_EQ(Leggi("NTC", "R0"), "33") << "created again";
 }
 
-TEST_F(ProfiloGuasti, AFileUnchangedForLongIsStillSeenToChange) {
+TEST_F(ProfiloGuasti, UnFileFermoDaTempoSiVedeComunqueCambiare) {
     Metti("[NTC]\r\nR0=1111\r\n");
     Invecchia(file, 3600s);
     const auto prima = fs::last_write_time(file);
@@ -296,7 +296,7 @@ TEST_F(ProfiloGuasti, AFileUnchangedForLongIsStillSeenToChange) {
     EXPECT_EQ(Leggi("NTC", "R0"), "2222");
 }
 
-TEST_F(ProfiloGuasti, FilesReadInTurnKeepTheirOwnValues) {
+TEST_F(ProfiloGuasti, FileLettiATurnoTengonoIPropriValori) {
     std::vector<fs::path> files;
     for (int i = 0; i < 8; ++i) {
         files.push_back(cartella / Chiave('f', i).append(".ini"));
@@ -307,7 +307,7 @@ TEST_F(ProfiloGuasti, FilesReadInTurnKeepTheirOwnValues) {
             EXPECT_EQ(LeggiDa(files[i], "S", "K"), std::to_string(i));
 }
 
-TEST_F(ProfiloGuasti, ASaveBeyondTheProcessSizeLimitFailsAndLeavesNothing) {
+TEST_F(ProfiloGuasti, UnSalvataggioOltreIlLimiteDelProcessoFallisceENonLasciaNulla) {
     Metti(Originale);
     // In a child process, with the signal of the size limit as the system
     // sets it: the save must not end the process.
@@ -327,7 +327,7 @@ TEST_F(ProfiloGuasti, ASaveBeyondTheProcessSizeLimitFailsAndLeavesNothing) {
     EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"prova.ini"});
 }
 
-TEST_F(ProfiloGuasti, ALinkToAFileNotYetThereCreatesThatFile) {
+TEST_F(ProfiloGuasti, UnCollegamentoAUnFileNonAncoraPresenteCreaQuelFile) {
     fs::create_directory(cartella / "dati");
     struct Caso {
         const char* nome;
@@ -361,7 +361,7 @@ TEST_F(ProfiloGuasti, ALinkToAFileNotYetThereCreatesThatFile) {
     EXPECT_EQ(Leggi("NTC", "R0"), "PRED");
 }
 
-TEST_F(ProfiloGuasti, TheSaveKeepsTheOwner) {
+TEST_F(ProfiloGuasti, IlSalvataggioConservaIlProprietario) {
     if (::geteuid() != 0) GTEST_SKIP() << "only the administrator may give a file away";
     Metti(Originale);
     ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);

@@ -28,7 +28,7 @@ class Termistori : public test::ConIni {
     }
 };
 
-TEST_F(Termistori, NtcBetaEquation) {
+TEST_F(Termistori, EquazioneBetaNtc) {
     Ntc("10000", "3435");
     EXPECT_EQ(Ntc_Resistenza(25), 10000.0);
     EXPECT_DOUBLE_EQ(Ntc_Temperatura(10000), 25.0);
@@ -45,7 +45,7 @@ TEST_F(Termistori, NtcBetaEquation) {
     }
 }
 
-TEST_F(Termistori, KtyQuadratic) {
+TEST_F(Termistori, KtyQuadratica) {
     Kty("2000", "7.88E-3", "1.937E-5");
     EXPECT_EQ(Kty_Resistenza(25), 2000.0);
     EXPECT_DOUBLE_EQ(Kty_Temperatura(2000), 25.0);
@@ -56,12 +56,12 @@ TEST_F(Termistori, KtyQuadratic) {
     }
 }
 
-TEST_F(Termistori, KtyTakesThePositiveSquareRootWhateverTheSignOfA) {
+TEST_F(Termistori, KtyPrendeLaRadiceQuadrataPositivaQualunqueSiaIlSegnoDiA) {
     Kty("2000", "-7.88E-3", "1.937E-5");
     EXPECT_NEAR(Kty_Temperatura(2000), 25 - (-7.88e-3) / 1.937e-5, 1e-9);
 }
 
-TEST_F(Termistori, ParametersAreReadWithThePointAsOnlyDecimalSign) {
+TEST_F(Termistori, ParametriLettiColPuntoComeUnicoSeparatoreDecimale) {
     Ntc("10,5", "3435.5");
     Kty(" 4,7 ", "1E-2", "abc");
     EXPECT_TRUE(LeggiParametriNtc());
@@ -73,7 +73,7 @@ TEST_F(Termistori, ParametersAreReadWithThePointAsOnlyDecimalSign) {
     EXPECT_EQ(KtyBeta, 0.0);
 }
 
-TEST_F(Termistori, UnusableParametersGiveFuoriCampoEverywhere) {
+TEST_F(Termistori, ParametriInutilizzabiliDannoFuoriCampoOvunque) {
     struct Caso {
         const char* nome;
         const char* r0;
@@ -101,7 +101,7 @@ TEST_F(Termistori, UnusableParametersGiveFuoriCampoEverywhere) {
     }
 }
 
-TEST_F(Termistori, MissingSettingsGiveFuoriCampo) {
+TEST_F(Termistori, ImpostazioniMancantiDannoFuoriCampo) {
     EXPECT_EQ(Ntc_Resistenza(25), FuoriCampo) << "no file";
     EXPECT_EQ(Kty_Temperatura(2000), FuoriCampo) << "no file";
     EXPECT_EQ(NtcR0, 0.0);
@@ -110,14 +110,14 @@ TEST_F(Termistori, MissingSettingsGiveFuoriCampo) {
     EXPECT_EQ(Ntc_Temperatura(10000), FuoriCampo);
 }
 
-TEST_F(Termistori, ASavedParameterTakesEffectAtTheNextConversion) {
+TEST_F(Termistori, UnParametroSalvatoValeDallaConversioneSeguente) {
     Ntc("10000", "3435");
     EXPECT_EQ(Ntc_Resistenza(25), 10000.0);
     ScriviIni("NTC", "R0", "22000");
     EXPECT_EQ(Ntc_Resistenza(25), 22000.0);
 }
 
-TEST_F(Termistori, ANumberTooLargeLeavesTheParameterAsItWas) {
+TEST_F(Termistori, UnNumeroTroppoGrandeLasciaIlParametroComEra) {
     Ntc("10000", "3435");
     EXPECT_TRUE(LeggiParametriNtc());
     ScriviIni("NTC", "R0", "1E999");
@@ -125,7 +125,7 @@ TEST_F(Termistori, ANumberTooLargeLeavesTheParameterAsItWas) {
     EXPECT_EQ(NtcR0, 10000.0);
 }
 
-TEST_F(Termistori, ResistancesNotAboveZeroGiveFuoriCampo) {
+TEST_F(Termistori, ResistenzeNonMaggioriDiZeroDannoFuoriCampo) {
     Ntc("10000", "3435");
     Kty("2000", "7.88E-3", "1.937E-5");
     for (const double r : {0.0, -1.0}) {
@@ -135,7 +135,7 @@ TEST_F(Termistori, ResistancesNotAboveZeroGiveFuoriCampo) {
     }
 }
 
-TEST_F(Termistori, RunTimeErrorsGiveFuoriCampo) {
+TEST_F(Termistori, ErroriDiCalcoloDannoFuoriCampo) {
     Ntc("10000", "3435");
     Kty("2000", "7.88E-3", "1.937E-5");
     EXPECT_EQ(Ntc_Resistenza(-273.15), FuoriCampo) << "1/T divides by zero";
@@ -147,7 +147,7 @@ TEST_F(Termistori, RunTimeErrorsGiveFuoriCampo) {
     EXPECT_EQ(Ntc_Temperatura(1E300), FuoriCampo) << "R / R0 overflows";
 }
 
-TEST_F(Termistori, NoTemperatureBelowAbsoluteZero) {
+TEST_F(Termistori, NessunaTemperaturaSottoLoZeroAssoluto) {
     Ntc("10000", "3435");
     Kty("2000", "7.88E-3", "1.937E-5");
     // 1 / (ln(R / R0) / B + 1 / 298.15 K) would be negative: about -35600 °C.

@@ -139,7 +139,7 @@ TEST_F(Rtd, RicercaInversa) {
     EXPECT_EQ(Cst_RtdInversa(-5), FuoriCampo);
 }
 
-TEST_F(Rtd, Driver) {
+TEST_F(Rtd, CalcoloDalDisplay) {
     struct Caso {
         const char* nome;
         int sensore, standard;
