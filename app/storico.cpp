@@ -127,9 +127,12 @@ void ListaStorico::keyPressEvent(QKeyEvent* evento) {
     evento->accept();
 }
 
+// The visible area shrinks when a line wider than the list brings the
+// sideways scroll bar: the newest line stays in sight.
 void ListaStorico::resizeEvent(QResizeEvent* evento) {
     QTableView::resizeEvent(evento);
     AdattaColonna();
+    if (Righe() > 0 && RigaCorrente() == Righe() - 1) scrollTo(currentIndex());
 }
 
 } // namespace velistra

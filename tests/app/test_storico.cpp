@@ -2,6 +2,7 @@
 // the selection, the right button opens the edit menu.
 
 #include <QMenu>
+#include <QScrollBar>
 
 #include "aiuto.h"
 
@@ -10,6 +11,23 @@ using aiuto::Banco;
 class TestStorico : public QObject {
     Q_OBJECT
   private slots:
+    // The newest line is always in sight, also when a line wider than the
+    // list brings the sideways scroll bar.
+    void ultimaRigaSempreVisibile() {
+        Banco banco;
+        for (int i = 0; i < 40; ++i)
+            velistra::AggiungiStorico("riga " + std::to_string(i));
+        velistra::AggiungiStorico(std::string(200, '8'));
+        QCoreApplication::processEvents();
+        velistra::ListaStorico* lista = banco.Lista();
+        const QRect ultima = lista->visualRect(lista->model()->index(lista->Righe() - 1, 0));
+        QVERIFY(lista->horizontalScrollBar()->isVisible());
+        QVERIFY2(lista->viewport()->rect().contains(ultima.bottomLeft()),
+                 qPrintable(QStringLiteral("last line at %1, viewport height %2")
+                                .arg(ultima.bottom())
+                                .arg(lista->viewport()->height())));
+    }
+
     void initTestCase() { aiuto::FissaSeparatori(false); }
 
     void aggiuntaSelezionaLUltima() {
