@@ -206,7 +206,7 @@ void Incisione(QPainter& p, int x1, int x2, int y) {
     LineaOrizzontale(p, x1, x2, y + 1, kPannelloLuce);
 }
 
-// ---- Indicator pictures ----
+// The indicator pictures.
 
 QFont CarattereSpia(int pixel, bool grassetto) {
     QFont carattere = CarattereFaccia(9);
@@ -353,7 +353,7 @@ QPixmap IndicatoreSegnale(int accesa) {
 
 const QString kIts90 = QStringLiteral("ITS 90");
 
-// ---- Icon: a notepad with a hand writing on it ----
+// The icon: a notepad with a hand writing on it.
 
 const QColor kPelle(242, 198, 160);
 const QColor kPelleOmbra(176, 116, 82);
