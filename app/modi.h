@@ -3,8 +3,8 @@
 // selection and the keyboard ask for them: what keys 15 to 20 say and do,
 // and which sensor letters the keyboard reaches.
 
+#include "app/modi_sensori.h"
 #include "app/pressione.h"
-#include "app/sensori_speciali.h"
 
 namespace velistra {
 

@@ -1,4 +1,4 @@
-#include "app/sensori_speciali.h"
+#include "app/modi_sensori.h"
 
 #include <QAction>
 
