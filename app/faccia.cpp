@@ -17,8 +17,13 @@ Faccia::Faccia(QWidget* parent) : QWidget(parent), immagine(DisegnaFaccia()) {
 void Faccia::paintEvent(QPaintEvent* evento) {
     QPainter pittore(this);
     // The background is the system's button-shadow colour.
-    pittore.fillRect(evento->rect(), palette().color(QPalette::Dark));
-    pittore.drawPixmap(AreaImmagineFaccia, immagine, AreaImmagineFaccia);
+    // Only the parts asked for: a few small ones may lie far apart.
+    const QColor sfondo = palette().color(QPalette::Dark);
+    for (const QRect& parte : evento->region()) {
+        pittore.fillRect(parte, sfondo);
+        const QRect dipinta = parte & AreaImmagineFaccia;
+        if (!dipinta.isEmpty()) pittore.drawPixmap(dipinta, immagine, dipinta);
+    }
     // The etched rule under the sensor plate: a grey line over a white one.
     pittore.setPen(QColor(192, 192, 192));
     pittore.drawLine(Pixel(350), Pixel(990), Pixel(3600), Pixel(990));

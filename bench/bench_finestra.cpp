@@ -5,12 +5,11 @@
 // "ridisegni" is the number of widget paints per timed step.
 //
 // The window is driven only through its public members; the history list is
-// reached by its object name (through its model) only outside the timed
+// reached by its object name only outside the timed
 // steps: to fill it before a run and to take back the line a step added.
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "app/storico.h"
 #include "app/velistra.h"
 #include "engine/impostazioni.h"
 #include "engine/limiti.h"
@@ -77,12 +77,8 @@ Velistra& Condivisa() {
     return *condivisa;
 }
 
-QAbstractItemView* Lista(Velistra& finestra) {
-    return finestra.findChild<QAbstractItemView*>(QStringLiteral("Lst_Storico"));
-}
-
 int RigheStorico(Velistra& finestra) {
-    return Lista(finestra)->model()->rowCount();
+    return finestra.findChild<velistra::ListaStorico*>(QStringLiteral("Lst_Storico"))->Righe();
 }
 
 std::string Riga(int i) {

@@ -123,9 +123,7 @@ class Banco {
         return Controllo<velistra::ListaStorico>(QStringLiteral("Lst_Storico"));
     }
     // Where line i of the history lies in its viewport.
-    QPoint PuntoRiga(int i) const {
-        return Lista()->visualRect(Lista()->model()->index(i, 0)).center();
-    }
+    QPoint PuntoRiga(int i) const { return Lista()->RettangoloRiga(i).center(); }
     QAction* Azione(const QString& nome) const { return finestra->findChild<QAction*>(nome); }
 
     void ClicSensore(int i) const { QTest::mouseClick(Sensore(i), Qt::LeftButton); }

@@ -58,7 +58,6 @@ class TestAvvio : public QObject {
         QCOMPARE(lista->font().family(), QStringLiteral("Arial"));
         QCOMPARE(lista->font().pointSizeF(), 8.25);
         QCOMPARE(lista->palette().color(QPalette::Text), QColor(0, 0, 64));
-        QCOMPARE(lista->selectionMode(), QAbstractItemView::ExtendedSelection);
 
         // The focus sink lies beneath the list, never seen, after it in the
         // tab order.

@@ -2,11 +2,47 @@
 // the selection, the right button opens the edit menu.
 
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "aiuto.h"
 
 using aiuto::Banco;
+
+namespace {
+
+// The lines "riga da" … "riga a" of a history filled by Riempi.
+QStringList Righe(int da, int a) {
+    QStringList righe;
+    for (int i = da; i <= a; ++i)
+        righe << QStringLiteral("riga %1").arg(i);
+    return righe;
+}
+
+// A history of exactly the lines "riga 0" … "riga n-1".
+void Riempi(Banco& banco, int n) {
+    banco.ClicTasto(aiuto::tasti::Clear);
+    for (int i = 0; i < n; ++i)
+        velistra::AggiungiStorico("riga " + std::to_string(i));
+    QCoreApplication::processEvents();
+}
+
+// What the window shows of the list, as it was painted bit by bit.
+QImage Mostrata(velistra::ListaStorico* lista) {
+    const QPoint origine = lista->mapTo(lista->window(), QPoint());
+    return lista->screen()
+        ->grabWindow(lista->window()->winId(), origine.x(), origine.y(), lista->width(),
+                     lista->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The list painted afresh in one go.
+QImage Intera(velistra::ListaStorico* lista) {
+    return lista->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
 
 class TestStorico : public QObject {
     Q_OBJECT
@@ -20,7 +56,7 @@ class TestStorico : public QObject {
         velistra::AggiungiStorico(std::string(200, '8'));
         QCoreApplication::processEvents();
         velistra::ListaStorico* lista = banco.Lista();
-        const QRect ultima = lista->visualRect(lista->model()->index(lista->Righe() - 1, 0));
+        const QRect ultima = lista->RettangoloRiga(lista->Righe() - 1);
         QVERIFY(lista->horizontalScrollBar()->isVisible());
         QVERIFY2(lista->viewport()->rect().contains(ultima.bottomLeft()),
                  qPrintable(QStringLiteral("last line at %1, viewport height %2")
@@ -85,6 +121,127 @@ class TestStorico : public QObject {
             if (a->isVisible()) visibili << a->text();
         QCOMPARE(visibili, (QStringList{"Copia", "Incolla", "Avvio automatico"}));
         modifica->close();
+    }
+
+    // Shift+click chooses the lines from the last one clicked; with Ctrl it
+    // adds them, Ctrl alone takes one line in or out.
+    void selezioneEstesa() {
+        Banco banco;
+        Riempi(banco, 8);
+        velistra::ListaStorico* lista = banco.Lista();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, banco.PuntoRiga(1));
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::ShiftModifier, banco.PuntoRiga(3));
+        QCOMPARE(banco.RigheSelezionate(), Righe(1, 3));
+        QCOMPARE(lista->RigaCorrente(), 3);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          banco.PuntoRiga(2));
+        QCOMPARE(banco.RigheSelezionate(), (QStringList{"riga 1", "riga 3"}));
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton,
+                          Qt::ControlModifier | Qt::ShiftModifier, banco.PuntoRiga(5));
+        QCOMPARE(banco.RigheSelezionate(), Righe(1, 5));
+        // A plain Shift+click replaces the choice with the range from the anchor.
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::ShiftModifier, banco.PuntoRiga(0));
+        QCOMPARE(banco.RigheSelezionate(), Righe(0, 2));
+        // Dragging chooses every line it passes.
+        QTest::mousePress(lista->viewport(), Qt::LeftButton, {}, banco.PuntoRiga(4));
+        QMouseEvent trascina(QEvent::MouseMove, banco.PuntoRiga(6),
+                             lista->viewport()->mapToGlobal(banco.PuntoRiga(6)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(lista->viewport(), &trascina);
+        QTest::mouseRelease(lista->viewport(), Qt::LeftButton, {}, banco.PuntoRiga(6));
+        QCOMPARE(banco.RigheSelezionate(), Righe(4, 6));
+        // A click below the last line chooses nothing.
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                          QPoint(5, lista->viewport()->height() - 2));
+        QVERIFY(banco.RigheSelezionate().isEmpty());
+    }
+
+    // The arrow, page, Home and End keys move the focus frame and choose
+    // its line; with Shift they choose the range, with Ctrl only the frame
+    // moves; Ctrl+Space takes a line in or out, Ctrl+A chooses all.
+    void tastiDiSpostamento() {
+        Banco banco;
+        Riempi(banco, 40);
+        velistra::ListaStorico* lista = banco.Lista();
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Home);
+        QCOMPARE(banco.RigheSelezionate(), Righe(0, 0));
+        QTest::keyClick(lista, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(lista, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(banco.RigheSelezionate(), Righe(0, 2));
+        QTest::keyClick(lista, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(lista->RigaCorrente(), 3);
+        QCOMPARE(banco.RigheSelezionate(), Righe(0, 2));
+        QTest::keyClick(lista, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(banco.RigheSelezionate(), Righe(0, 3));
+        QTest::keyClick(lista, Qt::Key_Up);
+        QCOMPARE(banco.RigheSelezionate(), Righe(2, 2));
+        QTest::keyClick(lista, Qt::Key_PageDown);
+        const int pagina = lista->RigaCorrente() - 2;
+        QVERIFY(pagina > 1);
+        QCOMPARE(banco.RigheSelezionate(), Righe(2 + pagina, 2 + pagina));
+        QTest::keyClick(lista, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(banco.RigheSelezionate(), Righe(2 + pagina, 39));
+        // The line with the focus frame is in sight.
+        QVERIFY(lista->viewport()->rect().contains(lista->RettangoloRiga(39)));
+        QTest::keyClick(lista, Qt::Key_PageUp);
+        QCOMPARE(lista->RigaCorrente(), 39 - pagina);
+        QVERIFY(lista->viewport()->rect().contains(lista->RettangoloRiga(39 - pagina)));
+        QTest::keyClick(lista, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(banco.RigheSelezionate(), Righe(0, 39));
+        QCOMPARE(banco.Display(), QStringLiteral("0"));
+    }
+
+    // What the window shows of the list, painted a few rows at a time as
+    // lines come and the choice changes, is what a fresh paint shows.
+    void disegnoAPezziComeIntero() {
+        Banco banco;
+        banco->activateWindow();
+        velistra::ListaStorico* lista = banco.Lista();
+        for (int i = 0; i < 45; ++i) {
+            velistra::AggiungiStorico("riga " + std::to_string(i) + " [mV] = 1.234 [°C]");
+            // Some lines come together before the window is painted.
+            if (i % 3 != 1) QCoreApplication::processEvents();
+        }
+        QCOMPARE(Mostrata(lista), Intera(lista));
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, banco.PuntoRiga(30));
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          banco.PuntoRiga(33));
+        QTest::keyClick(lista, Qt::Key_Home);
+        QCoreApplication::processEvents();
+        QCOMPARE(Mostrata(lista), Intera(lista));
+        velistra::AggiungiStorico(std::string(120, '7'));
+        velistra::AggiungiStorico("ultima");
+        QCoreApplication::processEvents();
+        QCOMPARE(Mostrata(lista), Intera(lista));
+        lista->horizontalScrollBar()->setValue(lista->horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        QCOMPARE(Mostrata(lista), Intera(lista));
+    }
+
+    // The scroll bars come when the lines need them and go with the lines.
+    void barreQuandoServono() {
+        Banco banco;
+        velistra::ListaStorico* lista = banco.Lista();
+        QVERIFY(!lista->verticalScrollBar()->isVisible());
+        QVERIFY(!lista->horizontalScrollBar()->isVisible());
+        Riempi(banco, 60);
+        QVERIFY(lista->verticalScrollBar()->isVisible());
+        QVERIFY(!lista->horizontalScrollBar()->isVisible());
+        QCOMPARE(lista->verticalScrollBar()->value(), lista->verticalScrollBar()->maximum());
+        velistra::AggiungiStorico(std::string(100, '9'));
+        QVERIFY(lista->horizontalScrollBar()->isVisible());
+        banco.ClicTasto(aiuto::tasti::Clear);
+        QVERIFY(!lista->verticalScrollBar()->isVisible());
+        QVERIFY(!lista->horizontalScrollBar()->isVisible());
+        // The wheel scrolls the lines.
+        Riempi(banco, 60);
+        const int fondo = lista->verticalScrollBar()->value();
+        QWheelEvent rotella(QPointF(20, 20), lista->viewport()->mapToGlobal(QPointF(20, 20)),
+                            QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(lista->viewport(), &rotella);
+        QVERIFY(lista->verticalScrollBar()->value() < fondo);
     }
 
     void clearNonScriveNulla() {
