@@ -4,9 +4,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
-#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionSlider>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace velistra {
 
@@ -76,15 +78,32 @@ void BarraScorrimento::sliderChange(SliderChange cambio) {
         return;
     }
     const QRect cursore = Attiva() ? Cursore() : QRect();
-    if (cursore == cursoreDipinto) return;
-    // The pixels that change: where the slider was or is now but not both,
-    // and where its outline was or is now but not both.
-    const auto contorno = [](const QRect& r) {
-        return r.isEmpty() ? QRegion() : QRegion(r).subtracted(QRegion(r.adjusted(1, 1, -1, -1)));
+    const QRect& prima = cursoreDipinto;
+    if (cursore == prima) return;
+    const bool verticale = orientation() == Qt::Vertical;
+    const bool stessaFascia =
+        verticale ? prima.left() == cursore.left() && prima.width() == cursore.width()
+                  : prima.top() == cursore.top() && prima.height() == cursore.height();
+    if (prima.isEmpty() || cursore.isEmpty() || !stessaFascia) {
+        update(prima.united(cursore));
+        return;
+    }
+    // Along the bar the slider only moved or changed length: each of its
+    // ends changes from where it was to where it is now, outline included.
+    const auto estremo = [&](int da, int a) {
+        if (da == a) return;
+        const int inizio = std::min(da, a);
+        const int lunghezza = std::abs(a - da) + 1;
+        update(verticale ? QRect(cursore.left(), inizio, cursore.width(), lunghezza)
+                         : QRect(inizio, cursore.top(), lunghezza, cursore.height()));
     };
-    const QRegion cambiata = QRegion(cursoreDipinto).xored(QRegion(cursore)) +
-                             contorno(cursoreDipinto).xored(contorno(cursore));
-    update(cambiata);
+    if (verticale) {
+        estremo(prima.top(), cursore.top());
+        estremo(prima.bottom(), cursore.bottom());
+    } else {
+        estremo(prima.left(), cursore.left());
+        estremo(prima.right(), cursore.right());
+    }
 }
 
 void BarraScorrimento::paintEvent(QPaintEvent* evento) {
