@@ -100,7 +100,7 @@ class ListaStorico : public QAbstractScrollArea {
     int corrente = -1;
     int ancora = -1; // where Shift starts a range
     bool trascinando = false;
-    int altezzaRiga;
+    int altezzaRiga = 1;    // set from the font
     int larghezzaRighe = 0; // the widest line so far, in pixels, margins included
     // Laying a line out is the dearest part of painting it: the lines in or
     // near the view keep theirs.
