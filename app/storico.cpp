@@ -1,5 +1,6 @@
 #include "app/storico.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMetaMethod>
@@ -15,6 +16,7 @@
 #include "app/barra.h"
 #include "app/disegni.h"
 #include "app/geometria.h"
+#include "app/storico_accessibile.h"
 
 namespace velistra {
 
@@ -42,6 +44,10 @@ constexpr int MargineTesto = 4;
 ListaStorico::ListaStorico(QWidget* faccia, CampoFuoco* campoFuoco)
     : QAbstractScrollArea(faccia), campoFuoco(campoFuoco) {
     setObjectName(QStringLiteral("Lst_Storico"));
+    // Screen readers see the lines through an interface of our own,
+    // installed with the first history.
+    static const bool accessibile = (QAccessible::installFactory(StoricoAccessibile), true);
+    (void)accessibile;
     setVerticalScrollBar(new BarraScorrimento(Qt::Vertical, this));
     setHorizontalScrollBar(new BarraScorrimento(Qt::Horizontal, this));
     // The list shows its scroll bars itself (see AggiornaBarre): the scroll
@@ -214,6 +220,7 @@ void ListaStorico::CambiaCorrente(int riga) {
     if (hasFocus()) {
         RidisegnaRighe(prima, prima);
         RidisegnaRighe(riga, riga);
+        if (riga >= 0) AnnunciaRigaCorrente(*this, riga);
     }
 }
 
@@ -229,6 +236,7 @@ void ListaStorico::Aggiungi(const QString& riga) {
     SceglieSolo(nuova);
     CambiaCorrente(nuova);
     ancora = nuova;
+    AnnunciaRigaAggiunta(*this, nuova);
     campoFuoco->setFocus();
 }
 

@@ -1,6 +1,7 @@
 // The history list: appending selects the new line, the display click clears
 // the selection, the right button opens the edit menu.
 
+#include <QAccessible>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
@@ -242,6 +243,41 @@ class TestStorico : public QObject {
                             Qt::NoScrollPhase, false);
         QApplication::sendEvent(lista->viewport(), &rotella);
         QVERIFY(lista->verticalScrollBar()->value() < fondo);
+    }
+
+    // Screen readers see a list whose items are the lines, with their
+    // choice, focus and place.
+    void accessibileComeLista() {
+        Banco banco;
+        Riempi(banco, 30);
+        velistra::ListaStorico* lista = banco.Lista();
+        QAccessibleInterface* elenco = QAccessible::queryAccessibleInterface(lista);
+        QVERIFY(elenco);
+        QCOMPARE(elenco->role(), QAccessible::List);
+        QVERIFY(elenco->state().multiSelectable);
+        QCOMPARE(elenco->childCount(), 30);
+        QAccessibleInterface* ultima = elenco->child(29);
+        QCOMPARE(ultima->role(), QAccessible::ListItem);
+        QCOMPARE(ultima->text(QAccessible::Name), QStringLiteral("riga 29"));
+        QVERIFY(ultima->state().selected);
+        QCOMPARE(ultima->parent(), elenco);
+        QCOMPARE(elenco->indexOfChild(ultima), 29);
+        QVERIFY(elenco->child(0)->state().offscreen);
+        QVERIFY(!elenco->child(30));
+
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, banco.PuntoRiga(27));
+        QVERIFY(elenco->child(27)->state().selected);
+        QVERIFY(!ultima->state().selected);
+        QCOMPARE(elenco->focusChild(), elenco->child(27));
+        QVERIFY(elenco->child(27)->state().focused);
+        const QPoint centro = elenco->child(27)->rect().center();
+        QCOMPARE(elenco->childAt(centro.x(), centro.y()), elenco->child(27));
+
+        // Items of lines that are gone say so.
+        banco.ClicTasto(aiuto::tasti::Clear);
+        QCOMPARE(elenco->childCount(), 0);
+        QVERIFY(!ultima->isValid());
+        QCOMPARE(ultima->text(QAccessible::Name), QString());
     }
 
     void clearNonScriveNulla() {
