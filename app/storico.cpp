@@ -417,15 +417,24 @@ void ListaStorico::focusOutEvent(QFocusEvent* evento) {
     RidisegnaRighe(corrente, corrente);
 }
 
-// The selection's colour follows the window's activation.
+// The selection's colour follows the window's activation; the rows follow
+// the font.
 void ListaStorico::changeEvent(QEvent* evento) {
     QAbstractScrollArea::changeEvent(evento);
-    if (evento->type() == QEvent::ActivationChange || evento->type() == QEvent::EnabledChange ||
-        evento->type() == QEvent::PaletteChange || evento->type() == QEvent::FontChange) {
+    switch (evento->type()) {
+    case QEvent::FontChange:
         altezzaRiga = fontMetrics().height() + 2;
         testiPronti.clear();
         AggiornaBarre();
         viewport()->update();
+        break;
+    case QEvent::ActivationChange:
+    case QEvent::EnabledChange:
+    case QEvent::PaletteChange:
+        viewport()->update();
+        break;
+    default:
+        break;
     }
 }
 
