@@ -52,6 +52,8 @@ class ListaStorico : public QAbstractScrollArea {
     int RigaCorrente() const { return corrente; }
     // Where a line lies in the viewport (outside it when scrolled away).
     QRect RettangoloRiga(int riga) const;
+    // The line at a height of the viewport, beyond the ends when outside them.
+    int RigaAllAltezza(int y) const;
 
     // The menu a right click opens.
     void ImpostaMenuContestuale(QMenu* menu) { menuContestuale = menu; }
@@ -74,8 +76,6 @@ class ListaStorico : public QAbstractScrollArea {
     int PrimaVisibile() const;
     // Lines that fit whole in the viewport, at least one.
     int RigheIntere() const;
-    // The line at a height of the viewport, beyond the ends when outside them.
-    int RigaAllAltezza(int y) const;
     void AggiornaBarre();
     void TogliBarre();
     // A line laid out for painting, kept while the line is near the view.

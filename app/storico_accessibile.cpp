@@ -86,11 +86,8 @@ class ListaAccessibile : public QAccessibleWidget {
     QAccessibleInterface* childAt(int x, int y) const override {
         const ListaStorico* lista = Lista();
         const QPoint punto = lista->viewport()->mapFromGlobal(QPoint(x, y));
-        if (!lista->viewport()->rect().contains(punto) || lista->Righe() == 0) return nullptr;
-        // Rows have one height: count them from the first line's place.
-        const QRect prima = lista->RettangoloRiga(0);
-        const int riga = (punto.y() - prima.top()) / prima.height();
-        return child(riga);
+        if (!lista->viewport()->rect().contains(punto)) return nullptr;
+        return child(lista->RigaAllAltezza(punto.y()));
     }
     QAccessibleInterface* focusChild() const override {
         const ListaStorico* lista = Lista();
