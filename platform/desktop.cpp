@@ -20,28 +20,28 @@
 namespace velistra::desktop {
 namespace {
 
-const QString kNomeProgramma = QStringLiteral("Velistra TC/RTD");
-const QString kNomeCollegamento = QStringLiteral("Velistra TC-RTD");
+const QString NomeProgramma = QStringLiteral("Velistra TC/RTD");
+const QString NomeCollegamento = QStringLiteral("Velistra TC-RTD");
 
 // An absolute path from an XDG variable, or "" when it is unset, empty or
 // relative (such a value is to be ignored).
-QString cartellaDaVariabile(const char* variabile) {
+QString CartellaDaVariabile(const char* variabile) {
     const QString valore = qEnvironmentVariable(variabile);
     return QDir::isAbsolutePath(valore) ? QDir::cleanPath(valore) : QString();
 }
 
-QString sottoHome(const QString& relativo) {
+QString SottoHome(const QString& relativo) {
     const QString home = CartellaHome();
     return home.isEmpty() ? QString() : QDir::cleanPath(home + u'/' + relativo);
 }
 
 // Creates the folder and its missing parents with the given mode; true when
 // the folder is there afterwards.
-bool creaCartella(const QString& cartella, mode_t modo) {
+bool CreaCartella(const QString& cartella, mode_t modo) {
     if (cartella.isEmpty()) return false;
     if (QFileInfo(cartella).isDir()) return true;
     const QString genitore = QFileInfo(cartella).absolutePath();
-    if (genitore != cartella && !creaCartella(genitore, modo)) return false;
+    if (genitore != cartella && !CreaCartella(genitore, modo)) return false;
     if (::mkdir(QFile::encodeName(cartella).constData(), modo) != 0 && errno != EEXIST)
         return false;
     return QFileInfo(cartella).isDir();
@@ -49,7 +49,7 @@ bool creaCartella(const QString& cartella, mode_t modo) {
 
 // Writes the file as a whole: a temporary file beside it, flushed to disk,
 // then renamed over it, so that a reader never sees half an entry.
-bool scriviFile(const QString& file, const QString& testo, bool eseguibile) {
+bool ScriviFile(const QString& file, const QString& testo, bool eseguibile) {
     QSaveFile f(file);
     if (!f.open(QIODevice::WriteOnly)) return false;
     const QByteArray byte = testo.toUtf8();
@@ -62,13 +62,13 @@ bool scriviFile(const QString& file, const QString& testo, bool eseguibile) {
     return f.commit();
 }
 
-bool eControllo(QChar c) {
+bool CarattereDiControllo(QChar c) {
     return c.unicode() < 0x20 || c.unicode() == 0x7f;
 }
 
 // A value of type string: backslash, line feed, tab and carriage return
 // written as escapes.
-QString escapeStringa(const QString& testo) {
+QString EscapeStringa(const QString& testo) {
     QString esito;
     for (const QChar c : testo) {
         switch (c.unicode()) {
@@ -92,7 +92,7 @@ QString escapeStringa(const QString& testo) {
 }
 
 // The value of a string undone of its escapes; nothing for an unknown one.
-std::optional<QString> togliEscapeStringa(const QString& valore) {
+std::optional<QString> TogliEscapeStringa(const QString& valore) {
     QString esito;
     for (qsizetype i = 0; i < valore.size(); ++i) {
         if (valore[i] != u'\\') {
@@ -125,7 +125,7 @@ std::optional<QString> togliEscapeStringa(const QString& valore) {
 
 // The keys of the [Desktop Entry] group, raw values; the first of a key
 // counts. Nothing when the file cannot be read.
-std::optional<QHash<QString, QString>> leggiGruppoDesktop(const QString& file) {
+std::optional<QHash<QString, QString>> LeggiGruppoDesktop(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     QHash<QString, QString> chiavi;
@@ -147,7 +147,7 @@ std::optional<QHash<QString, QString>> leggiGruppoDesktop(const QString& file) {
 
 // What `xdg-user-dir` reads: the XDG_<kind>_DIR lines of user-dirs.dirs, a
 // quoted path that is absolute or starts with $HOME; the last line counts.
-QString cartellaDaUserDirs(const QString& tipo) {
+QString CartellaDaUserDirs(const QString& tipo) {
     const QString configurazione = CartellaConfigurazione();
     if (configurazione.isEmpty()) return {};
     QFile f(configurazione + QLatin1String("/user-dirs.dirs"));
@@ -177,7 +177,7 @@ QString cartellaDaUserDirs(const QString& tipo) {
     return trovata;
 }
 
-bool avviaStaccato(const QString& programma, const QStringList& argomenti, qint64* pid = nullptr) {
+bool AvviaStaccato(const QString& programma, const QStringList& argomenti, qint64* pid = nullptr) {
     return QProcess::startDetached(programma, argomenti, QString(), pid);
 }
 
@@ -192,13 +192,13 @@ QString CartellaHome() {
 }
 
 QString CartellaConfigurazione() {
-    const QString xdg = cartellaDaVariabile("XDG_CONFIG_HOME");
-    return xdg.isEmpty() ? sottoHome(QStringLiteral(".config")) : xdg;
+    const QString xdg = CartellaDaVariabile("XDG_CONFIG_HOME");
+    return xdg.isEmpty() ? SottoHome(QStringLiteral(".config")) : xdg;
 }
 
 QString CartellaDati() {
-    const QString xdg = cartellaDaVariabile("XDG_DATA_HOME");
-    return xdg.isEmpty() ? sottoHome(QStringLiteral(".local/share")) : xdg;
+    const QString xdg = CartellaDaVariabile("XDG_DATA_HOME");
+    return xdg.isEmpty() ? SottoHome(QStringLiteral(".local/share")) : xdg;
 }
 
 QString CartellaUtente(const QString& tipo) {
@@ -215,8 +215,8 @@ QString CartellaUtente(const QString& tipo) {
     }};
     for (const auto& [nome, predefinita] : tipi) {
         if (tipo != QLatin1String(nome)) continue;
-        const QString letta = cartellaDaUserDirs(tipo);
-        return letta.isEmpty() ? sottoHome(QLatin1String(predefinita)) : letta;
+        const QString letta = CartellaDaUserDirs(tipo);
+        return letta.isEmpty() ? SottoHome(QLatin1String(predefinita)) : letta;
     }
     return {};
 }
@@ -279,11 +279,11 @@ QString QuotaArgomentoExec(const QString& argomento) {
         }
     }
     quotato += u'"';
-    return escapeStringa(quotato);
+    return EscapeStringa(quotato);
 }
 
 std::optional<QStringList> ArgomentiExec(const QString& valore) {
-    const std::optional<QString> testo = togliEscapeStringa(valore);
+    const std::optional<QString> testo = TogliEscapeStringa(valore);
     if (!testo) return std::nullopt;
     const QString& s = *testo;
     QStringList argomenti;
@@ -331,20 +331,20 @@ std::optional<QStringList> ArgomentiExec(const QString& valore) {
 
 std::optional<QString> TestoVoceDesktop(const QString& nome, const QString& eseguibile) {
     if (eseguibile.isEmpty() || nome.trimmed().isEmpty() ||
-        std::any_of(nome.begin(), nome.end(), eControllo) ||
+        std::any_of(nome.begin(), nome.end(), CarattereDiControllo) ||
         std::any_of(eseguibile.begin(), eseguibile.end(), [](QChar c) {
-            return eControllo(c) && c != u'\n' && c != u'\t' && c != u'\r';
+            return CarattereDiControllo(c) && c != u'\n' && c != u'\t' && c != u'\r';
         }))
         return std::nullopt;
     return QLatin1String("[Desktop Entry]\n"
                          "Type=Application\n"
                          "Name=") +
-           escapeStringa(nome) + QLatin1String("\nExec=") + QuotaArgomentoExec(eseguibile) +
+           EscapeStringa(nome) + QLatin1String("\nExec=") + QuotaArgomentoExec(eseguibile) +
            QLatin1String("\nTerminal=false\n");
 }
 
 QString ProgrammaVoceDesktop(const QString& file) {
-    const auto chiavi = leggiGruppoDesktop(file);
+    const auto chiavi = LeggiGruppoDesktop(file);
     if (!chiavi) return {};
     if (chiavi->value(QStringLiteral("Hidden")) == QLatin1String("true") ||
         chiavi->value(QStringLiteral("X-GNOME-Autostart-enabled")) == QLatin1String("false"))
@@ -377,9 +377,9 @@ bool AvvioAutomaticoAttivo(const QString& eseguibile) {
 EsitoAvvioAutomatico InserisciAvvioAutomatico(const QString& eseguibile) {
     if (AvvioAutomaticoAttivo(eseguibile)) return EsitoAvvioAutomatico::NienteDaFare;
     const QString file = FileAvvioAutomatico(eseguibile);
-    const auto testo = TestoVoceDesktop(kNomeProgramma, eseguibile);
-    if (file.isEmpty() || !testo || !creaCartella(QFileInfo(file).path(), 0700) ||
-        !scriviFile(file, *testo, false))
+    const auto testo = TestoVoceDesktop(NomeProgramma, eseguibile);
+    if (file.isEmpty() || !testo || !CreaCartella(QFileInfo(file).path(), 0700) ||
+        !ScriviFile(file, *testo, false))
         return EsitoAvvioAutomatico::Fallito;
     return AvvioAutomaticoAttivo(eseguibile) ? EsitoAvvioAutomatico::Fatto
                                              : EsitoAvvioAutomatico::Fallito;
@@ -395,14 +395,14 @@ EsitoAvvioAutomatico RimuoviAvvioAutomatico(const QString& eseguibile) {
 QString FileCollegamentoDesktop() {
     const QString cartella = PercorsoCartellaSpeciale(QStringLiteral("DESKTOP"));
     return cartella.isEmpty() ? QString()
-                              : cartella + u'/' + kNomeCollegamento + QLatin1String(".desktop");
+                              : cartella + u'/' + NomeCollegamento + QLatin1String(".desktop");
 }
 
 bool CreaCollegamentoDesktop(const QString& eseguibile) {
     const QString file = FileCollegamentoDesktop();
-    const auto testo = TestoVoceDesktop(kNomeCollegamento, eseguibile);
-    return !file.isEmpty() && testo && creaCartella(QFileInfo(file).path(), 0755) &&
-           scriviFile(file, *testo, true);
+    const auto testo = TestoVoceDesktop(NomeCollegamento, eseguibile);
+    return !file.isEmpty() && testo && CreaCartella(QFileInfo(file).path(), 0755) &&
+           ScriviFile(file, *testo, true);
 }
 
 bool EliminaCollegamentoDesktop() {
@@ -424,7 +424,7 @@ QString TrovaCalcolatrice() {
 
 bool AvviaCalcolatrice() {
     const QString calcolatrice = TrovaCalcolatrice();
-    return !calcolatrice.isEmpty() && avviaStaccato(calcolatrice, {});
+    return !calcolatrice.isEmpty() && AvviaStaccato(calcolatrice, {});
 }
 
 bool SessioneX11() {
@@ -436,7 +436,7 @@ bool SessioneX11() {
 bool InviaACalcolatrice(const QString& testo) {
     const QString calcolatrice = TrovaCalcolatrice();
     qint64 pid = 0;
-    if (calcolatrice.isEmpty() || !avviaStaccato(calcolatrice, {}, &pid)) return false;
+    if (calcolatrice.isEmpty() || !AvviaStaccato(calcolatrice, {}, &pid)) return false;
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (!SessioneX11() || xdotool.isEmpty()) return true;
     // Wait for a visible window of the new process ("." matches any window
@@ -457,9 +457,9 @@ bool InviaACalcolatrice(const QString& testo) {
     // for ever.
     const QString timeout = QStandardPaths::findExecutable(QStringLiteral("timeout"));
     if (timeout.isEmpty())
-        avviaStaccato(xdotool, comando);
+        AvviaStaccato(xdotool, comando);
     else
-        avviaStaccato(timeout, QStringList{QStringLiteral("15"), xdotool} + comando);
+        AvviaStaccato(timeout, QStringList{QStringLiteral("15"), xdotool} + comando);
     return true;
 }
 
@@ -467,7 +467,7 @@ bool ApriDocumento(const QString& file) {
     const QFileInfo documento(file);
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     return documento.exists() && !xdgOpen.isEmpty() &&
-           avviaStaccato(xdgOpen, {documento.absoluteFilePath()});
+           AvviaStaccato(xdgOpen, {documento.absoluteFilePath()});
 }
 
 QString IndirizzoMailto(const QString& indirizzo) {
@@ -476,7 +476,7 @@ QString IndirizzoMailto(const QString& indirizzo) {
 
 bool ApriPosta(const QString& indirizzo) {
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    return !xdgOpen.isEmpty() && avviaStaccato(xdgOpen, {IndirizzoMailto(indirizzo)});
+    return !xdgOpen.isEmpty() && AvviaStaccato(xdgOpen, {IndirizzoMailto(indirizzo)});
 }
 
 QString NomeSistemaOperativo(const QStringList& fileOsRelease) {
