@@ -11,7 +11,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -196,67 +195,20 @@ QString CartellaConfigurazione() {
     return xdg.isEmpty() ? SottoHome(QStringLiteral(".config")) : xdg;
 }
 
-QString CartellaDati() {
-    const QString xdg = CartellaDaVariabile("XDG_DATA_HOME");
-    return xdg.isEmpty() ? SottoHome(QStringLiteral(".local/share")) : xdg;
-}
-
-QString CartellaUtente(const QString& tipo) {
-    // The kinds of xdg-user-dirs and the folder names it proposes by default.
-    static const std::array<std::pair<const char*, const char*>, 8> tipi{{
-        {"DESKTOP", "Desktop"},
-        {"DOCUMENTS", "Documents"},
-        {"DOWNLOAD", "Downloads"},
-        {"MUSIC", "Music"},
-        {"PICTURES", "Pictures"},
-        {"PUBLICSHARE", "Public"},
-        {"TEMPLATES", "Templates"},
-        {"VIDEOS", "Videos"},
-    }};
-    for (const auto& [nome, predefinita] : tipi) {
-        if (tipo != QLatin1String(nome)) continue;
-        const QString letta = CartellaDaUserDirs(tipo);
-        return letta.isEmpty() ? SottoHome(QLatin1String(predefinita)) : letta;
-    }
-    return {};
+QString CartellaDesktop() {
+    const QString letta = CartellaDaUserDirs(QStringLiteral("DESKTOP"));
+    return letta.isEmpty() ? SottoHome(QStringLiteral("Desktop")) : letta;
 }
 
 QString PercorsoCartellaSpeciale(const QString& nome) {
-    using Percorso = QString (*)();
-    struct Voce {
-        const char* nome;
-        Percorso percorso; // nullptr: no folder of that kind here
-    };
-    static const std::array<Voce, 17> tabella{{
-        {"DESKTOP", [] { return CartellaUtente(QStringLiteral("DESKTOP")); }},
-        {"PROGRAMS", [] { return CartellaDati() + QLatin1String("/applications"); }},
-        {"CONTROLS", nullptr},
-        {"PRINTERS", nullptr},
-        {"PERSONAL", [] { return CartellaUtente(QStringLiteral("DOCUMENTS")); }},
-        {"FAVORITES", nullptr},
-        {"STARTUP", [] { return CartellaConfigurazione() + QLatin1String("/autostart"); }},
-        // The list of recent documents is one file (recently-used.xbel), not a
-        // folder of shortcuts.
-        {"RECENT", nullptr},
-        {"SENDTO", nullptr},
-        {"BITBUCKET", nullptr},
-        {"STARTMENU", [] { return CartellaDati() + QLatin1String("/applications"); }},
-        {"DESKTOPDIRECTORY", [] { return CartellaUtente(QStringLiteral("DESKTOP")); }},
-        {"DRIVES", nullptr},
-        {"NETWORK", nullptr},
-        {"NETHOOD", nullptr},
-        {"FONTS", [] { return CartellaDati() + QLatin1String("/fonts"); }},
-        {"TEMPLATES", [] { return CartellaUtente(QStringLiteral("TEMPLATES")); }},
-    }};
     const QString chiave = nome.trimmed().toUpper();
-    for (const Voce& voce : tabella) {
-        if (chiave != QLatin1String(voce.nome)) continue;
-        if (!voce.percorso) return {};
-        const QString percorso = voce.percorso();
-        // A base folder that could not be found leaves a relative remainder.
-        return QDir::isAbsolutePath(percorso) ? percorso : QString();
-    }
-    return {};
+    QString percorso;
+    if (chiave == QLatin1String("DESKTOP"))
+        percorso = CartellaDesktop();
+    else if (chiave == QLatin1String("STARTUP"))
+        percorso = CartellaConfigurazione() + QLatin1String("/autostart");
+    // A base folder that could not be found leaves a relative remainder.
+    return QDir::isAbsolutePath(percorso) ? percorso : QString();
 }
 
 QString QuotaArgomentoExec(const QString& argomento) {
@@ -508,35 +460,6 @@ QString NomeSistemaOperativo(const QStringList& fileOsRelease) {
         break;
     }
     return QStringLiteral("Linux");
-}
-
-QString TestoSistemaOperativo(int piattaforma, float versione) {
-    if (piattaforma == 1) {
-        if (versione == 4.0f) return QStringLiteral("95");
-        if (versione == 4.1f) return QStringLiteral("98");
-        if (versione == 4.9f) return QStringLiteral("ME");
-        return QStringLiteral("9x");
-    }
-    if (piattaforma == 2) {
-        if (versione > 6.0f) return QStringLiteral("7 o successivo");
-        if (versione == 6.0f) return QStringLiteral("VISTA");
-        if (versione >= 5.2f) return QStringLiteral("2003");
-        if (versione > 5.0f) return QStringLiteral("XP");
-        if (versione == 5.0f) return QStringLiteral("2000");
-        if (versione >= 4.0f) return QStringLiteral("NT4");
-        return QStringLiteral("NTx");
-    }
-    return QStringLiteral("N/D");
-}
-
-int PiattaformaSistema() {
-    return 0;
-}
-
-bool SistemaAnteVista(const QString& testo) {
-    for (const char* sistema : {"95", "98", "9x", "ME", "NT4", "NTx", "2000", "2003", "XP"})
-        if (testo == QLatin1String(sistema)) return true;
-    return false;
 }
 
 } // namespace velistra::desktop

@@ -20,27 +20,16 @@ namespace velistra::desktop {
 QString CartellaHome();
 // $XDG_CONFIG_HOME when it is an absolute path, otherwise ~/.config.
 QString CartellaConfigurazione();
-// $XDG_DATA_HOME when it is an absolute path, otherwise ~/.local/share.
-QString CartellaDati();
-// The user's folder of the given kind ("DESKTOP", "DOCUMENTS", "TEMPLATES",
-// "DOWNLOAD", "MUSIC", "PICTURES", "PUBLICSHARE", "VIDEOS") as
-// `xdg-user-dir` gives it: the XDG_<kind>_DIR line of user-dirs.dirs in the
-// configuration folder, otherwise the home folder joined to the usual name
-// (Desktop, Documents, Templates ...). "" for another kind.
-QString CartellaUtente(const QString& tipo);
+// The user's desktop folder as `xdg-user-dir DESKTOP` gives it: the
+// XDG_DESKTOP_DIR line of user-dirs.dirs in the configuration folder,
+// otherwise ~/Desktop.
+QString CartellaDesktop();
 
 // The path of a special folder by its name, which counts without regard to
-// letter case and blanks at both ends; "" for a name outside the table and
-// for a folder that has no counterpart on this desktop. The folder need not
-// exist yet.
-//   DESKTOP, DESKTOPDIRECTORY   the desktop folder (user-dirs DESKTOP)
-//   PERSONAL                    the documents folder (user-dirs DOCUMENTS)
-//   TEMPLATES                   the templates folder (user-dirs TEMPLATES)
-//   STARTUP                     <config>/autostart
-//   PROGRAMS, STARTMENU         <data>/applications
-//   FONTS                       <data>/fonts
-//   CONTROLS, PRINTERS, FAVORITES, RECENT, SENDTO, BITBUCKET, DRIVES,
-//   NETWORK, NETHOOD            "" (no folder of that kind)
+// letter case and blanks at both ends; "" for any other name. The folder need
+// not exist yet.
+//   DESKTOP   the desktop folder (CartellaDesktop)
+//   STARTUP   <config>/autostart, the folder of the logon entries
 QString PercorsoCartellaSpeciale(const QString& nome);
 
 // One argument of an Exec line, quoted as desktop entries (freedesktop.org)
@@ -143,18 +132,5 @@ bool ApriPosta(const QString& indirizzo);
 QString NomeSistemaOperativo(const QStringList& fileOsRelease = {
                                  QStringLiteral("/etc/os-release"),
                                  QStringLiteral("/usr/lib/os-release")});
-
-// The operating-system text of a Windows platform number (1 the 95 family,
-// 2 the NT family) and version, compared in single precision: "95", "98",
-// "ME", "9x", "NT4", "NTx", "2000", "XP", "2003", "VISTA",
-// "7 o successivo"; "N/D" for any other platform.
-QString TestoSistemaOperativo(int piattaforma, float versione);
-
-// The platform number of the running system: 0 here, no Windows platform.
-int PiattaformaSistema();
-
-// True for the texts of the systems older than Vista ("95", "98", "9x",
-// "ME", "NT4", "NTx", "2000", "2003", "XP"; letter case counts).
-bool SistemaAnteVista(const QString& testo);
 
 } // namespace velistra::desktop

@@ -236,39 +236,6 @@ TEST_F(SistemaOperativo, SecondoFileSeMancaIlPrimo) {
     EXPECT_EQ(NomeSistemaOperativo({etc, lib}), QStringLiteral("Linux"));
 }
 
-TEST(VersioneWindows, Testi) {
-    struct Caso {
-        int piattaforma;
-        float versione;
-        const char* testo;
-        bool anteVista;
-    };
-    const Caso casi[] = {
-        {1, 4.0f, "95", true},
-        {1, 4.1f, "98", true},
-        {1, 4.9f, "ME", true},
-        {1, 4.5f, "9x", true},
-        {2, 3.51f, "NTx", true},
-        {2, 4.0f, "NT4", true},
-        {2, 5.0f, "2000", true},
-        {2, 5.1f, "XP", true},
-        {2, 5.2f, "2003", true},
-        {2, 6.0f, "VISTA", false},
-        {2, 6.1f, "7 o successivo", false},
-        {0, 6.1f, "N/D", false},
-        {3, 5.1f, "N/D", false},
-    };
-    for (const Caso& caso : casi) {
-        const QString testo = TestoSistemaOperativo(caso.piattaforma, caso.versione);
-        EXPECT_EQ(testo, QString::fromUtf8(caso.testo)) << caso.piattaforma << " " << caso.versione;
-        EXPECT_EQ(SistemaAnteVista(testo), caso.anteVista) << caso.testo;
-    }
-    EXPECT_FALSE(SistemaAnteVista(QStringLiteral("xp")));
-    EXPECT_FALSE(SistemaAnteVista(QString()));
-    // Here no Windows platform: the commands of the old systems stay hidden.
-    EXPECT_EQ(TestoSistemaOperativo(PiattaformaSistema(), 0.0f), QStringLiteral("N/D"));
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
