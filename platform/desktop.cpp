@@ -21,6 +21,10 @@ namespace {
 
 const QString NomeProgramma = QStringLiteral("Velistra TC/RTD");
 const QString NomeCollegamento = QStringLiteral("Velistra TC-RTD");
+// What the entries show beside the name: a line on the program, and the
+// program's icon by its name in the icon theme.
+const QString CommentoVoce = QStringLiteral("Calcolatrice per termocoppie e termoresistenze");
+const QString IconaVoce = QStringLiteral("velistra_tc_rtd");
 
 // An absolute path from an XDG variable, or "" when it is unset, empty or
 // relative (such a value is to be ignored).
@@ -291,8 +295,9 @@ std::optional<QString> TestoVoceDesktop(const QString& nome, const QString& eseg
     return QLatin1String("[Desktop Entry]\n"
                          "Type=Application\n"
                          "Name=") +
-           EscapeStringa(nome) + QLatin1String("\nExec=") + QuotaArgomentoExec(eseguibile) +
-           QLatin1String("\nTerminal=false\n");
+           EscapeStringa(nome) + QLatin1String("\nComment=") + CommentoVoce +
+           QLatin1String("\nIcon=") + IconaVoce + QLatin1String("\nExec=") +
+           QuotaArgomentoExec(eseguibile) + QLatin1String("\nTerminal=false\n");
 }
 
 QString ProgrammaVoceDesktop(const QString& file) {

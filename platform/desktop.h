@@ -47,7 +47,9 @@ QString QuotaArgomentoExec(const QString& argomento);
 std::optional<QStringList> ArgomentiExec(const QString& valore);
 
 // The text of a desktop entry of type Application named `nome` that starts
-// `eseguibile` (a full path) without arguments. Nothing when the name or the
+// `eseguibile` (a full path) without arguments, with the comment
+// "Calcolatrice per termocoppie e termoresistenze" and the icon
+// "velistra_tc_rtd" of the icon theme. Nothing when the name or the
 // path holds a control character that a desktop entry cannot carry, or the
 // path is empty.
 std::optional<QString> TestoVoceDesktop(const QString& nome, const QString& eseguibile);

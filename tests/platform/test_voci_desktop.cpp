@@ -125,6 +125,9 @@ TEST_F(AvvioAutomatico, InseritoLettoRimosso) {
     const QByteArray testo = Leggi(voce);
     EXPECT_TRUE(testo.contains("\nName=Velistra TC/RTD\n")) << testo.toStdString();
     EXPECT_TRUE(testo.contains("\nType=Application\n")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("\nIcon=velistra_tc_rtd\n")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("\nComment=Calcolatrice per termocoppie e termoresistenze\n"))
+        << testo.toStdString();
     ControllaValida(voce);
 
     EXPECT_EQ(InserisciAvvioAutomatico(eseguibile), EsitoAvvioAutomatico::NienteDaFare);
@@ -201,6 +204,8 @@ TEST_F(Collegamento, CreatoDueVolteEliminatoDueVolte) {
     EXPECT_TRUE(QFileInfo(file).isExecutable());
     EXPECT_EQ(ProgrammaVoceDesktop(file), eseguibile);
     EXPECT_TRUE(Leggi(file).contains("\nName=Velistra TC-RTD\n"));
+    EXPECT_TRUE(Leggi(file).contains("\nIcon=velistra_tc_rtd\n"));
+    EXPECT_TRUE(Leggi(file).contains("\nComment=Calcolatrice per termocoppie e termoresistenze\n"));
     ControllaValida(file);
 
     EXPECT_TRUE(EliminaCollegamentoDesktop());
