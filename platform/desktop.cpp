@@ -1,6 +1,7 @@
 #include "platform/desktop.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,10 +9,12 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -183,6 +186,132 @@ QString CartellaDaUserDirs(const QString& tipo) {
 bool AvviaStaccato(const QString& programma, const QStringList& argomenti, qint64* pid = nullptr) {
     return QProcess::startDetached(programma, argomenti, QString(), pid);
 }
+
+// Types a text into the window of a process just started, by xdotool runs
+// one after the other on the event loop, so that the caller never waits:
+//   1. the process's own visible window: every condition of the search must
+//      hold (xdotool "--all"), so no other program's window is ever chosen;
+//      searched again every 100 ms for at most 10 seconds;
+//   2. activation through the window manager; where there is none (no
+//      _NET_ACTIVE_WINDOW), the input focus set on the window directly;
+//   3. the input focus checked every 100 ms for at most 3 seconds: the text
+//      is typed only once the window has it;
+//   4. the text typed, after "--" so that a text starting with "-" is no
+//      option.
+// Each run of xdotool is cut short by `timeout` when the remaining time is
+// over (also when this program ends first); a failing step ends the attempt
+// and nothing is typed. The object deletes itself at the end.
+class InvioTesto : public QObject {
+  public:
+    InvioTesto(QString xdotool, QString timeout, qint64 pid, QString testo)
+        : QObject(QCoreApplication::instance()), xdotool(std::move(xdotool)),
+          timeout(std::move(timeout)), pid(pid), testo(std::move(testo)) {
+        setObjectName(QStringLiteral("InvioCalcolatrice"));
+        scadenza.setRemainingTime(AttesaFinestra);
+        Cerca();
+    }
+
+    // A run still going when the program ends is stopped through `timeout`,
+    // which passes the stop on to xdotool.
+    ~InvioTesto() override {
+        for (QProcess* processo : findChildren<QProcess*>()) {
+            disconnect(processo, nullptr, this, nullptr);
+            if (processo->state() == QProcess::NotRunning) continue;
+            processo->terminate();
+            processo->waitForFinished(500);
+        }
+    }
+
+  private:
+    static constexpr int AttesaFinestra = 10000;
+    static constexpr int AttesaFuoco = 3000;
+    static constexpr int AttesaDigitazione = 10000;
+    static constexpr int Intervallo = 100;
+
+    using Seguito = std::function<void(bool riuscito, const QByteArray& uscita)>;
+
+    void Cerca() {
+        Esegui({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
+                QString::number(pid), QStringLiteral("--onlyvisible")},
+               [this](bool riuscito, const QByteArray& uscita) {
+                   finestra = riuscito ? uscita.split('\n').value(0).trimmed() : QByteArray();
+                   if (!finestra.isEmpty()) {
+                       scadenza.setRemainingTime(AttesaFuoco);
+                       Attiva();
+                   } else {
+                       Riprova(&InvioTesto::Cerca);
+                   }
+               });
+    }
+
+    void Attiva() {
+        const QString id = QString::fromLatin1(finestra);
+        Esegui({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id},
+               [this, id](bool riuscito, const QByteArray&) {
+                   if (riuscito) {
+                       ControllaFuoco();
+                       return;
+                   }
+                   Esegui({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id},
+                          [this](bool, const QByteArray&) { ControllaFuoco(); });
+               });
+    }
+
+    void ControllaFuoco() {
+        Esegui({QStringLiteral("getwindowfocus")}, [this](bool riuscito, const QByteArray& uscita) {
+            if (riuscito && uscita.trimmed() == finestra) {
+                scadenza.setRemainingTime(AttesaDigitazione);
+                Esegui({QStringLiteral("type"), QStringLiteral("--"), testo},
+                       [this](bool, const QByteArray&) { deleteLater(); });
+            } else {
+                Riprova(&InvioTesto::ControllaFuoco);
+            }
+        });
+    }
+
+    // The step again after a short pause, unless the time is over.
+    void Riprova(void (InvioTesto::*passo)()) {
+        if (scadenza.remainingTime() <= Intervallo)
+            deleteLater();
+        else
+            QTimer::singleShot(Intervallo, this, passo);
+    }
+
+    // Runs xdotool with the arguments, for the remaining time at most, then
+    // goes on with `seguito`: whether it ended with status 0, and its output.
+    void Esegui(const QStringList& argomenti, Seguito seguito) {
+        if (scadenza.hasExpired()) {
+            deleteLater();
+            return;
+        }
+        auto* processo = new QProcess(this);
+        processo->setStandardInputFile(QProcess::nullDevice());
+        processo->setStandardErrorFile(QProcess::nullDevice());
+        connect(processo, &QProcess::finished, this,
+                [this, processo, seguito](int stato, QProcess::ExitStatus uscita) {
+                    processo->deleteLater();
+                    seguito(uscita == QProcess::NormalExit && stato == 0,
+                            processo->readAllStandardOutput());
+                });
+        connect(processo, &QProcess::errorOccurred, this, [this](QProcess::ProcessError errore) {
+            if (errore == QProcess::FailedToStart) deleteLater();
+        });
+        if (timeout.isEmpty()) {
+            processo->start(xdotool, argomenti);
+        } else {
+            const double secondi = std::max<qint64>(scadenza.remainingTime(), 1000) / 1000.0;
+            processo->start(timeout,
+                            QStringList{QString::number(secondi, 'f', 1), xdotool} + argomenti);
+        }
+    }
+
+    QString xdotool;
+    QString timeout;
+    qint64 pid;
+    QString testo;
+    QByteArray finestra;
+    QDeadlineTimer scadenza;
+};
 
 } // namespace
 
@@ -395,28 +524,8 @@ bool InviaACalcolatrice(const QString& testo) {
     qint64 pid = 0;
     if (calcolatrice.isEmpty() || !AvviaStaccato(calcolatrice, {}, &pid)) return false;
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (!SessioneX11() || xdotool.isEmpty()) return true;
-    // Wait for a visible window of the new process ("." matches any window
-    // name or class), activate it, then type the text; "--" keeps a text that
-    // starts with "-" from being read as an option.
-    const QStringList comando{QStringLiteral("search"),
-                              QStringLiteral("--sync"),
-                              QStringLiteral("--onlyvisible"),
-                              QStringLiteral("--pid"),
-                              QString::number(pid),
-                              QStringLiteral("."),
-                              QStringLiteral("windowactivate"),
-                              QStringLiteral("--sync"),
-                              QStringLiteral("type"),
-                              QStringLiteral("--"),
-                              testo};
-    // A calculator whose window never shows must not leave xdotool waiting
-    // for ever.
-    const QString timeout = QStandardPaths::findExecutable(QStringLiteral("timeout"));
-    if (timeout.isEmpty())
-        AvviaStaccato(xdotool, comando);
-    else
-        AvviaStaccato(timeout, QStringList{QStringLiteral("15"), xdotool} + comando);
+    if (!SessioneX11() || xdotool.isEmpty() || !QCoreApplication::instance()) return true;
+    new InvioTesto(xdotool, QStandardPaths::findExecutable(QStringLiteral("timeout")), pid, testo);
     return true;
 }
 

@@ -110,9 +110,12 @@ bool AvviaCalcolatrice();
 bool SessioneX11();
 
 // Starts a new calculator and, in an X11 session with xdotool on the PATH,
-// has xdotool wait (15 seconds at most) for that process's window, activate
-// it and type `testo` into it; elsewhere the calculator is only started.
-// Returns at once. False when no calculator could be started.
+// types `testo` into that process's own window once it shows and has the
+// input focus (activated through the window manager, or given the focus
+// where there is none); nothing is typed when that does not happen within a
+// few seconds, and no other window ever receives the text. Elsewhere the
+// calculator is only started. Returns at once; the typing goes on in the
+// event loop. False when no calculator could be started.
 bool InviaACalcolatrice(const QString& testo);
 
 // Opens the file with the program that the desktop associates with it

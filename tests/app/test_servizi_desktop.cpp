@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
-#include <QThread>
 
 #include <unistd.h>
 
@@ -52,7 +51,7 @@ std::optional<QStringList> Chiamata(const Banco& banco, const QString& nome, int
     QDeadlineTimer scadenza(attesa);
     while (!QFileInfo::exists(base + QLatin1String(".fatto"))) {
         if (scadenza.hasExpired()) return std::nullopt;
-        QThread::msleep(20);
+        QTest::qWait(20);
     }
     QFile log(base + QLatin1String(".log"));
     if (!log.open(QIODevice::ReadOnly)) return QStringList();
@@ -62,6 +61,24 @@ std::optional<QStringList> Chiamata(const Banco& banco, const QString& nome, int
     argomenti.removeLast();
     argomenti.removeFirst();
     return argomenti;
+}
+
+// A fake xdotool on the bench's PATH that finds window 4242 for any search
+// and reports it as the window with the focus; only its "type" runs are
+// recorded, as FintoProgramma records.
+void FintoXdotool(const Banco& banco) {
+    const QString log = banco.Cartella() + QLatin1String("/xdotool");
+    QFile script(banco.Bin() + QLatin1String("/xdotool"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\n"
+                                "case \"$1\" in\n"
+                                "search|getwindowfocus) echo 4242 ;;\n"
+                                "type) printf '%s\\0' \"$0\" \"$@\" > '%1.log'; : > '%1.fatto' ;;\n"
+                                "esac\n")
+                     .arg(log)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void ScriviFile(const QString& file, const QByteArray& byte) {
@@ -626,7 +643,7 @@ class TestServiziDesktop : public QObject {
         ImpostaSeparatori(decimale.toStdString(), migliaia.toStdString());
         Banco banco;
         FintoProgramma(banco, QStringLiteral("kcalc"));
-        FintoProgramma(banco, QStringLiteral("xdotool"));
+        FintoXdotool(banco);
         aiuto::ImpostaVariabile("XDG_SESSION_TYPE", QStringLiteral("x11"));
         aiuto::ImpostaVariabile("DISPLAY", QStringLiteral(":99"));
         for (QChar c : tasti) {
@@ -646,7 +663,7 @@ class TestServiziDesktop : public QObject {
         QVERIFY(Chiamata(banco, QStringLiteral("kcalc")));
         const auto xdotool = Chiamata(banco, QStringLiteral("xdotool"));
         QVERIFY(xdotool);
-        QCOMPARE(xdotool->value(xdotool->size() - 1), digitato);
+        QCOMPARE(*xdotool, (QStringList{QStringLiteral("type"), QStringLiteral("--"), digitato}));
     }
 
     // The desktop shortcut: created (also twice) and deleted (also when it is

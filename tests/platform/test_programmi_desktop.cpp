@@ -56,53 +56,6 @@ TEST_F(Programmi, CalcolatriceAvviataSenzaArgomenti) {
     EXPECT_EQ(chiamata->size(), 1) << chiamata->join(u' ').toStdString();
 }
 
-struct Invio {
-    const char* nome;
-    const char* testo;
-};
-
-void PrintTo(const Invio& i, std::ostream* os) {
-    *os << i.nome;
-}
-
-class InvioX11 : public Programmi, public ::testing::WithParamInterface<Invio> {};
-
-// The text reaches xdotool as one argument after "--": no shell reads it, and
-// a leading "-" is no option.
-INSTANTIATE_TEST_SUITE_P(Testi, InvioX11,
-                         ::testing::Values(Invio{"virgola", "12,5"}, Invio{"negativo", "-12.5"},
-                                           Invio{"esponente", "1,5E-07"},
-                                           Invio{"comandi", "$(touch preso)`touch preso`;"
-                                                            " touch preso & echo \"x\" 'y'"}),
-                         [](const ::testing::TestParamInfo<Invio>& info) {
-                             return info.param.nome;
-                         });
-
-TEST_P(InvioX11, CalcolatriceAvviataEValoreDigitato) {
-    FintoProgramma(QStringLiteral("kcalc"));
-    FintoProgramma(QStringLiteral("xdotool"));
-    SessioneX11Attiva();
-    const QString testo = QString::fromUtf8(GetParam().testo);
-    const QString corrente = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(radice.path()));
-    const bool avviata = InviaACalcolatrice(testo);
-    const auto calcolatrice = Chiamata(QStringLiteral("kcalc"));
-    const auto xdotool = Chiamata(QStringLiteral("xdotool"));
-    QDir::setCurrent(corrente);
-
-    ASSERT_TRUE(avviata);
-    ASSERT_TRUE(calcolatrice.has_value());
-    ASSERT_TRUE(xdotool.has_value());
-    EXPECT_EQ(calcolatrice->size(), 1);
-    const QStringList attesi =
-        QStringLiteral("search --sync --onlyvisible --pid %1 . windowactivate --sync type --")
-            .arg(calcolatrice->first())
-            .split(u' ') +
-        QStringList{testo};
-    EXPECT_EQ(xdotool->mid(1), attesi) << xdotool->join(u'|').toStdString();
-    EXPECT_FALSE(QFileInfo::exists(radice.filePath(QStringLiteral("preso"))));
-}
-
 TEST_F(Programmi, FuoriDaX11SoloAvviata) {
     FintoProgramma(QStringLiteral("kcalc"));
     FintoProgramma(QStringLiteral("xdotool"));
