@@ -1,8 +1,8 @@
-// "Invia alla velistra" under a real X server (Xvfb, no window manager) with
-// the real xdotool: a stand-in program whose own window has the input focus
-// sends a value to a stand-in calculator. The calculator's window receives
-// the text exactly, the program's own window nothing. Skipped where Xvfb or
-// xdotool is missing.
+// "Invia alla velistra" under a real X server (Xvfb, bare or with the openbox
+// window manager) with the real xdotool: a stand-in program whose own window
+// has the input focus sends a value to a stand-in calculator. The
+// calculator's window receives the text exactly, the program's own window
+// nothing. Skipped where Xvfb, xdotool or (for its cases) openbox is missing.
 
 #include "ambiente.h"
 
@@ -11,6 +11,8 @@
 
 #include <csignal>
 #include <memory>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -62,7 +64,36 @@ class InvioReale : public ambiente::Banco {
             ASSERT_TRUE(QFile::link(reale, bin + u'/' + QLatin1String(nome)));
         }
     }
+    // Starts the window manager on the server and waits until it manages
+    // the activation of windows.
+    void AvviaGestore() {
+        const QString openbox = ProgrammaDiSistema("openbox");
+        if (openbox.isEmpty()) GTEST_SKIP() << "openbox is missing";
+        QProcessEnvironment ambienteGestore = QProcessEnvironment::systemEnvironment();
+        ambienteGestore.insert(QStringLiteral("DISPLAY"), display);
+        gestore = std::make_unique<QProcess>();
+        gestore->setProcessEnvironment(ambienteGestore);
+        gestore->setStandardOutputFile(QProcess::nullDevice());
+        gestore->setStandardErrorFile(QProcess::nullDevice());
+        gestore->start(openbox, {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(gestore->waitForStarted(10000));
+        QDeadlineTimer scadenza(20000);
+        while (!scadenza.hasExpired()) {
+            QProcess domanda;
+            domanda.setProcessEnvironment(ambienteGestore);
+            domanda.start(ProgrammaDiSistema("xdotool"), {QStringLiteral("getactivewindow")});
+            domanda.waitForFinished(5000);
+            if (!domanda.readAllStandardError().contains("claims not to support")) return;
+            QThread::msleep(50);
+        }
+        FAIL() << "openbox did not start";
+    }
+
     void TearDown() override {
+        if (gestore) {
+            gestore->terminate();
+            gestore->waitForFinished(5000);
+        }
         if (programma) {
             programma->kill();
             programma->waitForFinished(5000);
@@ -112,6 +143,7 @@ class InvioReale : public ambiente::Banco {
     }
 
     std::unique_ptr<QProcess> programma;
+    std::unique_ptr<QProcess> gestore;
 };
 
 struct Valore {
@@ -123,22 +155,28 @@ void PrintTo(const Valore& v, std::ostream* os) {
     *os << v.nome;
 }
 
-class InvioValore : public InvioReale, public ::testing::WithParamInterface<Valore> {};
+class InvioValore : public InvioReale,
+                    public ::testing::WithParamInterface<std::tuple<Valore, bool>> {};
 
-INSTANTIATE_TEST_SUITE_P(Testi, InvioValore,
-                         ::testing::Values(Valore{"virgola", "12,5"}, Valore{"negativo", "-12.5"},
-                                           Valore{"esponente", "1,5E-07"},
-                                           Valore{"comandi", "$(touch preso)`touch preso`;"
-                                                             " touch preso & echo \"x\" 'y'"}),
-                         [](const ::testing::TestParamInfo<Valore>& info) {
-                             return info.param.nome;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Testi, InvioValore,
+    ::testing::Combine(::testing::Values(Valore{"virgola", "12,5"}, Valore{"negativo", "-12.5"},
+                                         Valore{"esponente", "1,5E-07"},
+                                         Valore{"comandi", "$(touch preso)`touch preso`;"
+                                                           " touch preso & echo \"x\" 'y'"}),
+                       ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<Valore, bool>>& info) {
+        return std::string(std::get<0>(info.param).nome) +
+               (std::get<1>(info.param) ? "_openbox" : "_senza_gestore");
+    });
 
 // The value lands in the calculator's window, whole and as it was; the
 // program's window, which had the focus, receives nothing; no shell ever
 // reads the text.
 TEST_P(InvioValore, SoloLaCalcolatriceRiceveIlTesto) {
-    const QString testo = QString::fromUtf8(GetParam().testo);
+    if (std::get<1>(GetParam())) AvviaGestore();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const QString testo = QString::fromUtf8(std::get<0>(GetParam()).testo);
     AvviaProgramma(testo);
     const QString ricevuto = Registro(
         "calcolatrice.txt", [&testo](const QString& t) { return t == testo; }, 30000);
