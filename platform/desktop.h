@@ -6,8 +6,9 @@
 //
 // Every folder comes from the XDG variables and HOME at the moment of the
 // call, so that a caller (a test) that points them elsewhere never touches the
-// user's files. Programs are started detached, with their arguments handed
-// over as a list, never through a shell.
+// user's files. Programs are started with their arguments handed over as a
+// list, never through a shell; those the user sees (the calculator, the
+// document viewer, the mail program) are started detached.
 
 #include <QString>
 #include <QStringList>

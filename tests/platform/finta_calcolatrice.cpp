@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         QString esito = casella.isActiveWindow() ? QStringLiteral("attiva\n") : QString();
         velistra::desktop::InviaACalcolatrice(testo);
         auto* fine = new QTimer(&applicazione);
-        QObject::connect(fine, &QTimer::timeout, [fine, esito]() mutable {
+        QObject::connect(fine, &QTimer::timeout, [fine, esito] {
             if (qApp->findChild<QObject*>(QStringLiteral("InvioCalcolatrice"))) return;
             fine->stop();
             Registra(QStringLiteral("esito.txt"), esito + QStringLiteral("finito\n"));
