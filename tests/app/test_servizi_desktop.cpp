@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QDeadlineTimer>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -86,6 +87,25 @@ void ScriviFile(const QString& file, const QByteArray& byte) {
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(byte);
+}
+
+// Chooses a menu item as a user does: a click on its menu's title in the
+// menu bar, then a click on the item. An item shown only on the systems older
+// than Vista is shown first, as start-up shows it there.
+void ScegliVoce(const Banco& banco, const char* nome) {
+    QAction* voce = banco.Azione(QLatin1String(nome));
+    QVERIFY(voce);
+    voce->setVisible(true);
+    QMenu* menu = nullptr;
+    for (QObject* oggetto : voce->associatedObjects())
+        if (auto* m = qobject_cast<QMenu*>(oggetto)) menu = m;
+    QVERIFY(menu);
+    QMenuBar* barra = banco->menuBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {},
+                      barra->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(voce).center());
+    QTRY_VERIFY(!menu->isVisible());
 }
 
 QSystemTrayIcon* IconaTray(const Banco& banco) {
@@ -337,11 +357,11 @@ class TestServiziDesktop : public QObject {
         QAction* voce = banco.Azione(QStringLiteral("MenuAvvioAuto"));
         const QStringList storico = banco.Storico();
         QVERIFY(!voce->isChecked());
-        voce->trigger();
+        ScegliVoce(banco, "MenuAvvioAuto");
         QVERIFY(voce->isChecked());
         QCOMPARE(desktop::ProgrammaAvvioAutomatico(), QCoreApplication::applicationFilePath());
         QVERIFY(desktop::FileAvvioAutomatico().startsWith(banco.Cartella()));
-        voce->trigger();
+        ScegliVoce(banco, "MenuAvvioAuto");
         QVERIFY(!voce->isChecked());
         QVERIFY(!QFileInfo::exists(desktop::FileAvvioAutomatico()));
         QCOMPARE(banco.Storico(), storico);
@@ -356,7 +376,7 @@ class TestServiziDesktop : public QObject {
         QAction* voce = banco.Azione(QStringLiteral("MenuAvvioAuto"));
         Messaggio messaggio;
         OsservaMessaggio(messaggio);
-        voce->trigger();
+        ScegliVoce(banco, "MenuAvvioAuto");
         QVERIFY(messaggio.visto);
         QCOMPARE(messaggio.icona, QMessageBox::Warning);
         QCOMPARE(messaggio.testo, QStringLiteral("Attenzione non è stato possibile inserire il "
@@ -381,7 +401,7 @@ class TestServiziDesktop : public QObject {
         {
             BloccoRimozione blocco(file);
             OsservaMessaggio(messaggio);
-            voce->trigger();
+            ScegliVoce(banco, "MenuAvvioAuto");
         }
         QVERIFY(messaggio.visto);
         QCOMPARE(messaggio.icona, QMessageBox::Critical);
@@ -523,7 +543,7 @@ class TestServiziDesktop : public QObject {
         Banco banco;
         Messaggio messaggio;
         OsservaMessaggio(messaggio);
-        banco.Azione(QStringLiteral("MenuVersioneOS"))->trigger();
+        ScegliVoce(banco, "MenuVersioneOS");
         QVERIFY(messaggio.visto);
         QCOMPARE(messaggio.icona, QMessageBox::Information);
         QCOMPARE(messaggio.testo,
@@ -604,7 +624,7 @@ class TestServiziDesktop : public QObject {
     void calcolatrice() {
         Banco banco;
         FintoProgramma(banco, QStringLiteral("xcalc"));
-        banco.Azione(QStringLiteral("MenuVelistra"))->trigger();
+        ScegliVoce(banco, "MenuVelistra");
         const auto chiamata = Chiamata(banco, QStringLiteral("xcalc"));
         QVERIFY(chiamata);
         QCOMPARE(*chiamata, QStringList());
@@ -654,7 +674,7 @@ class TestServiziDesktop : public QObject {
             else
                 banco.ClicNumero(QString(c));
         }
-        banco.Azione(QStringLiteral("MenuInviaCalc"))->trigger();
+        ScegliVoce(banco, "MenuInviaCalc");
         if (digitato.isEmpty()) {
             QCOMPARE(banco.Display(), QStringLiteral("Errore"));
             QVERIFY(!Chiamata(banco, QStringLiteral("kcalc"), 500));
@@ -674,11 +694,11 @@ class TestServiziDesktop : public QObject {
         const QString file = desktop::FileCollegamentoDesktop();
         QVERIFY(file.startsWith(banco.Home()));
         for (int volta = 0; volta < 2; ++volta) {
-            banco.Azione(QStringLiteral("MenuCreaCollegamento"))->trigger();
+            ScegliVoce(banco, "MenuCreaCollegamento");
             QCOMPARE(desktop::ProgrammaVoceDesktop(file), QCoreApplication::applicationFilePath());
         }
         for (int volta = 0; volta < 2; ++volta) {
-            banco.Azione(QStringLiteral("MenuEliminaCollegamento"))->trigger();
+            ScegliVoce(banco, "MenuEliminaCollegamento");
             QVERIFY(!QFileInfo::exists(file));
         }
         QVERIFY(!QApplication::activeModalWidget());
