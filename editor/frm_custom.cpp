@@ -13,13 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/servizi.h"
 #include "editor/casella.h"
 #include "editor/equazione.h"
 #include "engine/catalogo.h"
 #include "engine/cst.h"
 #include "engine/finestra.h"
 #include "engine/impostazioni.h"
+#include "servizi/servizi.h"
 
 namespace velistra {
 

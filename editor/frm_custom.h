@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/finestra.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -79,7 +81,7 @@ class Frm_Custom : public QWidget {
     // Definition ranges and sensor name (nome_intervalli.cpp).
     void MostraIntervalli(const QString& indice);
     void ImpostaNome(const QString& indice);
-    void Messaggio(const QString& testo, int stile);
+    void Messaggio(const QString& testo, Stile stile);
 
     void NascondiEquazione();
     QString IndiceScelto() const;
