@@ -384,6 +384,15 @@ class TestEditorFiltro : public QObject {
         Lascia(banco.Casella(5), QStringLiteral("9"));
         QCOMPARE(banco.Casella(5)->text(), QStringLiteral("1.5"));
     }
+
+    // The filter's own completion of "-." acts in every box, also in one that
+    // takes no typed text.
+    void sola_lettura_completa_meno_punto() {
+        Banco banco("[TC K]\r\nA05=-.\r\n");
+        banco.Scegli(TcK);
+        banco.Scrivi(5, QStringLiteral("7"));
+        QCOMPARE(banco.Casella(5)->text(), QStringLiteral("-0."));
+    }
 };
 
 QTEST_MAIN(TestEditorFiltro)
