@@ -312,12 +312,13 @@ class TestEditorFiltro : public QObject {
         QCOMPARE(casella->text(), dopo);
     }
 
-    // A middle click pastes the system's selection at the point clicked,
-    // through the filter. Only a real X server keeps a selection: offscreen
-    // the test runs itself again under a fresh Xvfb, when there is one.
-    void clic_centrale() {
+    // A middle click pastes the system's selection at the point clicked, and
+    // Ctrl+Shift+Insert at the caret, through the filter. Only a real X server
+    // keeps a selection: offscreen the test runs itself again under a fresh
+    // Xvfb, when there is one.
+    void selezione_del_sistema() {
         if (!QGuiApplication::clipboard()->supportsSelection()) {
-            SottoXvfb(QStringLiteral("clic_centrale"));
+            SottoXvfb(QStringLiteral("selezione_del_sistema"));
             return;
         }
         Banco banco(IniConA00(QStringLiteral("12")));
@@ -328,6 +329,10 @@ class TestEditorFiltro : public QObject {
         const QPoint fine(casella->width() - 4, casella->height() / 2);
         QTest::mouseClick(casella, Qt::MiddleButton, {}, fine);
         QCOMPARE(casella->text(), QStringLiteral("121.23"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("x4-"), QClipboard::Selection);
+        QTest::keyClick(casella, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(casella->text(), QStringLiteral("121.234"));
     }
 
     // Entering a box selects its whole text, by the keyboard or the mouse.
