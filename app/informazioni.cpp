@@ -6,12 +6,12 @@
 #include "app/comandi.h"
 #include "app/finestre_secondarie.h"
 #include "app/frm_about.h"
-#include "app/servizi.h"
 #include "app/storico.h"
 #include "engine/catalogo.h"
 #include "engine/finestra.h"
 #include "engine/impostazioni.h"
 #include "platform/desktop.h"
+#include "servizi/servizi.h"
 
 namespace velistra {
 
