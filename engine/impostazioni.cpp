@@ -45,6 +45,15 @@ int ScriviIni(const std::string& sezione, const std::string& chiave, const std::
     return ScriviProfilo(sezione, chiave, valore, File(file)) ? 1 : 0;
 }
 
+int ScriviIni(const std::string& sezione, const std::vector<VoceIni>& voci,
+              const std::string& file) {
+    std::vector<VoceProfilo> voce;
+    voce.reserve(voci.size());
+    for (const VoceIni& v : voci)
+        voce.push_back({v.chiave, v.valore});
+    return ScriviProfilo(sezione, voce, File(file)) ? 1 : 0;
+}
+
 bool InterruttoreAcceso(std::string_view testo) {
     std::string maiuscolo(testo);
     for (char& c : maiuscolo)

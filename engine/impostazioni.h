@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velistra {
 
@@ -12,6 +13,15 @@ std::string LeggiIni(const std::string& sezione, const std::string& chiave,
                      const std::string& predefinito, const std::string& file = "");
 // Nonzero when written, 0 when the write failed.
 int ScriviIni(const std::string& sezione, const std::string& chiave, const std::string& valore,
+              const std::string& file = "");
+
+struct VoceIni {
+    std::string chiave;
+    std::string valore;
+};
+// Writes the keys of the section, in their order, in one replacement of the
+// file: afterwards it holds all of them, or (0) it was left as it was.
+int ScriviIni(const std::string& sezione, const std::vector<VoceIni>& voci,
               const std::string& file = "");
 // A switch of the settings file is on when its text, in capitals and without
 // blanks at either end, is "SI".

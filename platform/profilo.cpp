@@ -10,7 +10,10 @@
 #include <new>
 #include <optional>
 #include <random>
+#include <span>
+#include <string_view>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -217,6 +220,89 @@ Posizione Trova(const std::vector<Riga>& righe, std::string_view sezione, std::s
 // as missing and are not replaced, and no save makes a file larger.
 constexpr std::size_t DimensioneMassima = std::size_t{16} << 20;
 
+// A UTF-8 byte-order mark at the start of the file is no part of its first line.
+constexpr std::string_view MarcaUtf8 = "\xEF\xBB\xBF";
+
+std::size_t LunghezzaMarca(std::string_view contenuto) {
+    return contenuto.starts_with(MarcaUtf8) ? MarcaUtf8.size() : 0;
+}
+
+// Where the lines of the first section of the name stand in the content:
+// from its header to the next header or the end. Nothing when it is missing.
+std::optional<std::pair<std::size_t, std::size_t>> TrovaSezione(std::string_view contenuto,
+                                                                std::string_view sezione) {
+    std::optional<std::size_t> inizio;
+    for (std::size_t a = 0; a < contenuto.size();) {
+        const std::size_t b = std::min(contenuto.find('\n', a), contenuto.size());
+        const Voce v = Esamina(contenuto.substr(a, b - a));
+        if (v.genere == Voce::Sezione) {
+            if (inizio) return std::pair{*inizio, a};
+            if (StessoNome(v.nome, sezione)) inizio = a;
+        }
+        a = b + 1;
+    }
+    if (inizio) return std::pair{*inizio, contenuto.size()};
+    return std::nullopt;
+}
+
+// The content with the keys of the section set to their values, in order, as
+// that many saves of one key each would leave it; nothing when it would grow
+// beyond the largest size. Lines outside the section stay as they are.
+std::optional<std::string> ConChiavi(std::string_view contenuto, std::string_view sezione,
+                                     const std::vector<std::pair<std::string, std::string>>& voci) {
+    const std::string_view marca = contenuto.substr(0, LunghezzaMarca(contenuto));
+    const std::string_view corpo = contenuto.substr(marca.size());
+    std::size_t inizio = 0, fine = 0;
+    std::vector<Riga> righe;
+    if (const auto trovata = TrovaSezione(corpo, sezione)) {
+        std::tie(inizio, fine) = *trovata;
+        righe = Righe(corpo.substr(inizio, fine - inizio));
+    } else {
+        // The section goes at the end, after a blank line; the last line
+        // gets a line end.
+        if (!corpo.empty()) {
+            const std::size_t senzaFine = corpo.back() == '\n' ? corpo.size() - 1 : corpo.size();
+            const std::size_t a =
+                senzaFine == 0 ? std::string_view::npos : corpo.rfind('\n', senzaFine - 1);
+            inizio = a == std::string_view::npos ? 0 : a + 1;
+        }
+        fine = corpo.size();
+        righe = Righe(corpo.substr(inizio));
+        if (!righe.empty()) {
+            if (righe.back().fine.empty()) righe.back().fine = "\r\n";
+            if (!Pulisci(righe.back().testo).empty()) righe.push_back({"", "\r\n"});
+        }
+        righe.push_back({"[" + std::string(sezione) + "]", "\r\n"});
+    }
+
+    for (const auto& [chiave, valore] : voci) {
+        const Posizione p = Trova(righe, sezione, chiave);
+        if (p.chiave) {
+            std::string& testo = righe[*p.chiave].testo;
+            testo = testo.substr(0, Esamina(testo).inizioValore) + valore;
+        } else {
+            if (righe[p.ultima].fine.empty()) righe[p.ultima].fine = "\r\n";
+            righe.insert(righe.begin() + static_cast<std::ptrdiff_t>(p.ultima) + 1,
+                         {chiave + "=" + valore, "\r\n"});
+        }
+    }
+
+    std::size_t lunghezza = contenuto.size() - (fine - inizio);
+    for (const Riga& r : righe)
+        lunghezza += r.testo.size() + r.fine.size();
+    if (lunghezza > DimensioneMassima) return std::nullopt;
+    std::string nuovo;
+    nuovo.reserve(lunghezza);
+    nuovo += marca;
+    nuovo += corpo.substr(0, inizio);
+    for (const Riga& r : righe) {
+        nuovo += r.testo;
+        nuovo += r.fine;
+    }
+    nuovo += corpo.substr(fine);
+    return nuovo;
+}
+
 // How long a save waits for another save of the same file to end.
 constexpr auto AttesaMassima = std::chrono::seconds(5);
 
@@ -275,6 +361,8 @@ class Descrittore {
     }
     // Hands the descriptor over, no longer to be closed here.
     int Cedi() { return std::exchange(fd_, -1); }
+    // Takes a new descriptor (the one held is known to be none).
+    void Prendi(int fd) { fd_ = fd; }
 
   private:
     int fd_;
@@ -341,7 +429,7 @@ using Indice = std::unordered_map<std::string, Sezione>;
 Indice Indicizza(std::string_view contenuto) {
     Indice indice;
     Sezione* corrente = nullptr;
-    for (const Riga& riga : Righe(contenuto)) {
+    for (const Riga& riga : Righe(contenuto.substr(LunghezzaMarca(contenuto)))) {
         const Voce v = Esamina(riga.testo);
         if (v.genere == Voce::Sezione) {
             const auto [posto, nuova] = indice.try_emplace(NomePiegato(v.nome));
@@ -524,9 +612,16 @@ constexpr std::string_view SuffissoProvvisorio = ".tmp";
 // ".<name>.<random number>.<counter>.tmp".
 fs::path NomeProvvisorio(const fs::path& file) {
     thread_local unsigned contatore = 0;
-    thread_local std::mt19937_64 caso{
-        std::random_device{}() ^
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+    thread_local std::mt19937_64 caso;
+    // Seeded again in a process that began as a copy of this one, so that
+    // the two draw different names.
+    thread_local pid_t processo = 0;
+    if (processo != ::getpid()) {
+        processo = ::getpid();
+        caso.seed(std::random_device{}() ^ static_cast<std::uint64_t>(processo) ^
+                  static_cast<std::uint64_t>(
+                      std::chrono::steady_clock::now().time_since_epoch().count()));
+    }
     std::string nome = NomeNascosto(file, ".");
     nome += std::to_string(caso());
     nome += '.';
@@ -591,10 +686,17 @@ bool ScriviTutto(int fd, std::string_view testo) {
 // where the process may give them. Whatever fails, the new file is removed.
 bool SostituisciFile(const fs::path& file, const std::string& contenuto,
                      const struct stat* vecchio) {
-    const fs::path provvisorio = NomeProvvisorio(file);
-    // O_EXCL: fails rather than reuse a file that already has the name.
-    Descrittore d(::open(provvisorio.c_str(),
-                         O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666));
+    // O_EXCL: fails rather than reuse a file that already has the name; a
+    // name taken (by a stopped save of a process that began as a copy of
+    // this one) makes way for another.
+    fs::path provvisorio;
+    Descrittore d;
+    for (int tentativo = 0; tentativo < 8 && !d.Valido(); ++tentativo) {
+        provvisorio = NomeProvvisorio(file);
+        d.Prendi(::open(provvisorio.c_str(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666));
+        if (!d.Valido() && errno != EEXIST) return false;
+    }
     if (!d.Valido()) return false;
     bool rinominato = false;
     struct Rimozione {
@@ -644,16 +746,28 @@ std::string LeggiProfilo(std::string_view sezione, std::string_view chiave,
 
 bool ScriviProfilo(std::string_view sezione, std::string_view chiave, std::string_view valore,
                    const fs::path& file) {
+    const VoceProfilo voce{chiave, valore};
+    return ScriviProfilo(sezione, std::span(&voce, 1), file);
+}
+
+bool ScriviProfilo(std::string_view sezione, std::span<const VoceProfilo> voci,
+                   const fs::path& file) {
     const std::string nomeSezione{Pulisci(Utf8ACp1252(sezione))};
-    const std::string nomeChiave{Pulisci(Utf8ACp1252(chiave))};
     const auto aCapo = [](std::string_view s) { return s.find_first_of("\r\n") != s.npos; };
-    if (aCapo(nomeSezione) || nomeSezione.find(']') != std::string::npos || aCapo(nomeChiave) ||
-        nomeChiave.find('=') != std::string::npos ||
-        (!nomeChiave.empty() && (nomeChiave.front() == '[' || nomeChiave.front() == ';')))
-        return false;
-    std::string testoValore = Utf8ACp1252(valore);
-    for (char& c : testoValore)
-        if (c == '\r' || c == '\n') c = ' ';
+    if (aCapo(nomeSezione) || nomeSezione.find(']') != std::string::npos) return false;
+    std::vector<std::pair<std::string, std::string>> righeNuove;
+    righeNuove.reserve(voci.size());
+    for (const VoceProfilo& voce : voci) {
+        std::string nomeChiave{Pulisci(Utf8ACp1252(voce.chiave))};
+        if (aCapo(nomeChiave) || nomeChiave.find('=') != std::string::npos ||
+            (!nomeChiave.empty() && (nomeChiave.front() == '[' || nomeChiave.front() == ';')))
+            return false;
+        std::string testoValore = Utf8ACp1252(voce.valore);
+        for (char& c : testoValore)
+            if (c == '\r' || c == '\n') c = ' ';
+        righeNuove.emplace_back(std::move(nomeChiave), std::move(testoValore));
+    }
+    if (righeNuove.empty()) return true;
 
     IgnoraLimiteDimensione();
     // A link is followed: the file it names is the one replaced, or created.
@@ -668,13 +782,13 @@ bool ScriviProfilo(std::string_view sezione, std::string_view chiave, std::strin
         return false;
 
     // The whole read, change and replacement under the lock, so that two
-    // saves cannot each write back the file without the other's key.
+    // saves cannot each write back the file without the other's keys.
     const BloccoSalvataggio blocco(destinazione);
     if (!blocco.Preso()) return false;
     RimuoviProvvisoriAbbandonati(destinazione);
 
     // Looked at again under the lock: the file may have changed meanwhile.
-    std::vector<Riga> righe;
+    std::string contenuto;
     bool esiste = false;
     if (::lstat(destinazione.c_str(), &vecchio) == 0) {
         // A file that may not be written is not replaced: the new file would
@@ -684,40 +798,17 @@ bool ScriviProfilo(std::string_view sezione, std::string_view chiave, std::strin
         const Descrittore d(
             ::open(destinazione.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY));
         if (!d.Valido() || ::fstat(d.fd(), &vecchio) != 0) return false;
-        const auto contenuto = LeggiTutto(d.fd(), vecchio);
-        if (!contenuto) return false;
-        righe = Righe(*contenuto);
+        auto letto = LeggiTutto(d.fd(), vecchio);
+        if (!letto) return false;
+        contenuto = std::move(*letto);
         esiste = true;
     } else if (errno != ENOENT) {
         return false;
     }
 
-    const std::string rigaChiave = nomeChiave + "=" + testoValore;
-    const Posizione p = Trova(righe, nomeSezione, nomeChiave);
-    const auto chiudi = [&righe](std::size_t i) {
-        if (righe[i].fine.empty()) righe[i].fine = "\r\n";
-    };
-    if (p.chiave) {
-        std::string& testo = righe[*p.chiave].testo;
-        testo = testo.substr(0, Esamina(testo).inizioValore) + testoValore;
-    } else if (p.sezione) {
-        chiudi(p.ultima);
-        righe.insert(righe.begin() + static_cast<std::ptrdiff_t>(p.ultima) + 1,
-                     {rigaChiave, "\r\n"});
-    } else {
-        if (!righe.empty()) {
-            chiudi(righe.size() - 1);
-            if (!Pulisci(righe.back().testo).empty()) righe.push_back({"", "\r\n"});
-        }
-        righe.push_back({"[" + nomeSezione + "]", "\r\n"});
-        righe.push_back({rigaChiave, "\r\n"});
-    }
-
-    std::string contenuto;
-    for (const Riga& r : righe)
-        contenuto += r.testo + r.fine;
-    if (contenuto.size() > DimensioneMassima) return false;
-    return SostituisciFile(destinazione, contenuto, esiste ? &vecchio : nullptr);
+    const auto nuovo = ConChiavi(contenuto, nomeSezione, righeNuove);
+    if (!nuovo) return false;
+    return SostituisciFile(destinazione, *nuovo, esiste ? &vecchio : nullptr);
 }
 
 } // namespace velistra

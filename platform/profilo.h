@@ -8,9 +8,10 @@
 // of a name are the ones read and written. Quotes around a value are part of
 // the value.
 //
-// The program's texts are UTF-8; the file is Windows-1252 (the ANSI code page
-// of Western European desktops), so that a file written there reads back
-// unchanged. A character outside that code page is written as "?". Lines
+// The program's texts are UTF-8; the file is stored in Windows-1252. A
+// character outside that code page is written as "?", and a text (section,
+// key, value or default) ends at its first NUL. A UTF-8 byte-order mark at
+// the start of the file is skipped when reading and kept when writing. Lines
 // may end in CR LF or LF; lines that a write adds end in CR LF.
 //
 // Only a regular file of at most 16 MiB counts as a profile file: anything
@@ -26,6 +27,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -62,6 +64,19 @@ std::string LeggiProfilo(std::string_view sezione, std::string_view chiave,
 // in time, and for names that could not be read back: a section holding "]",
 // a key holding "=" or starting with "[" or ";", or a line break in either.
 bool ScriviProfilo(std::string_view sezione, std::string_view chiave, std::string_view valore,
+                   const std::filesystem::path& file);
+
+struct VoceProfilo {
+    std::string_view chiave;
+    std::string_view valore;
+};
+
+// Sets several keys of one section in one replacement of the file, in their
+// order, as that many saves of one key each would (a key given twice takes
+// the last value): afterwards the file holds all of them or, when the save
+// fails, is left as it was, byte for byte. False as for one key, and when
+// any of the keys is a name that could not be read back.
+bool ScriviProfilo(std::string_view sezione, std::span<const VoceProfilo> voci,
                    const std::filesystem::path& file);
 
 } // namespace velistra

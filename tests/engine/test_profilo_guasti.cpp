@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -324,6 +325,134 @@ TEST_F(ProfiloGuasti, UnSalvataggioOltreIlLimiteDelProcessoFallisceENonLasciaNul
     ASSERT_GT(pid, 0);
     EXPECT_EQ(Esito(pid), 0);
     EXPECT_EQ(Byte(file), Originale);
+    EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"prova.ini"});
+}
+
+// A set of coefficients saved as a block: every key of set `n` holds "n.<i>".
+constexpr int ChiaviDelSet = 24;
+
+std::vector<std::string> ChiaviSet() {
+    std::vector<std::string> chiavi;
+    for (int i = 0; i < ChiaviDelSet; ++i)
+        chiavi.push_back((i < 10 ? "A0" : "A") + std::to_string(i));
+    return chiavi;
+}
+
+bool SalvaSet(const fs::path& file, int n) {
+    const std::vector<std::string> chiavi = ChiaviSet();
+    std::vector<std::string> valori;
+    for (int i = 0; i < ChiaviDelSet; ++i)
+        valori.push_back(std::to_string(n) + "." + std::to_string(i));
+    std::vector<VoceProfilo> voci;
+    for (int i = 0; i < ChiaviDelSet; ++i)
+        voci.push_back({chiavi[i], valori[i]});
+    return ScriviProfilo("TC K", voci, file);
+}
+
+// The number of the set the file holds whole, or -1 for a mix or a missing key.
+int SetNelFile(const fs::path& file) {
+    int set = -1;
+    for (const std::string& chiave : ChiaviSet()) {
+        const std::string valore = LeggiProfilo("TC K", chiave, "", file, 255);
+        const std::size_t punto = valore.find('.');
+        if (punto == std::string::npos) return -1;
+        const int n = std::stoi(valore.substr(0, punto));
+        if (set >= 0 && n != set) return -1;
+        set = n;
+    }
+    return set;
+}
+
+TEST_F(ProfiloGuasti, UnBloccoCheNonStaNelLimiteLasciaIlFileComEra) {
+    // 16 MiB less 10 bytes: the first key of the block alone would still fit.
+    const std::string inizio = "[TC K]\r\nA00=1\r\nCST=NO\r\n[Note]\r\nTesto=";
+    Metti(inizio);
+    fs::resize_file(file, (std::uintmax_t{16} << 20) - 10);
+    const std::string prima = Byte(file);
+    EXPECT_TRUE(ScriviProfilo("TC K", "A00", "2", cartella / "prova_uno.ini"));
+    const VoceProfilo voci[] = {{"A00", "3.5"}, {"A01", "0"}, {"A02", "0"}, {"CST", "SI"}};
+    EXPECT_FALSE(ScriviProfilo("TC K", voci, file));
+    EXPECT_TRUE(Byte(file) == prima);
+    EXPECT_EQ(Leggi("TC K", "A00"), "1");
+    EXPECT_EQ(Leggi("TC K", "CST"), "NO");
+}
+
+TEST_F(ProfiloGuasti, UnBloccoOltreIlLimiteDelProcessoLasciaIlFileComEra) {
+    ASSERT_TRUE(SalvaSet(file, 1));
+    const std::string prima = Byte(file);
+    // The limit lets the file grow by a few bytes: the block's first key
+    // alone would fit, the whole block not.
+    const pid_t pid = Figlio(
+        [](const fs::path& f) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit stretto{};
+            getrlimit(RLIMIT_FSIZE, &stretto);
+            stretto.rlim_cur = fs::file_size(f) + 4;
+            if (setrlimit(RLIMIT_FSIZE, &stretto) != 0) return 3;
+            if (!ScriviProfilo("TC K", "A00", "10.0", f.string() + ".uno")) return 4;
+            return SalvaSet(f, 1000) ? 1 : 0;
+        },
+        file);
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(Esito(pid), 0);
+    EXPECT_TRUE(Byte(file) == prima);
+    EXPECT_EQ(SetNelFile(file), 1);
+    fs::remove(cartella / "prova.ini.uno");
+    EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"prova.ini"});
+}
+
+TEST_F(ProfiloGuasti, UnSalvataggioInterrottoLasciaIlSetVecchioOQuelloNuovoInteri) {
+    const Sveglia sveglia(240);
+    ASSERT_TRUE(SalvaSet(file, 0));
+    std::mt19937 caso(12345);
+    int nuovi = 0;
+    for (int giro = 1; giro <= 40; ++giro) {
+        SCOPED_TRACE(giro);
+        // The child saves new sets one after the other until it is killed.
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int n = giro * 1000;; ++n)
+                SalvaSet(file, n);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(caso() % 20000));
+        ::kill(pid, SIGKILL);
+        int stato = 0;
+        ::waitpid(pid, &stato, 0);
+        const int set = SetNelFile(file);
+        ASSERT_GE(set, 0) << "a mixed set";
+        if (set >= 1000) ++nuovi;
+    }
+    EXPECT_GT(nuovi, 0) << "no save ended before its kill";
+    EXPECT_TRUE(SalvaSet(file, 7)) << "a later save takes over the lock and the new files left";
+    EXPECT_EQ(SetNelFile(file), 7);
+}
+
+TEST_F(ProfiloGuasti, DueProcessiCheSalvanoLoStessoSensoreLascianoUnSetIntero) {
+    ASSERT_TRUE(SalvaSet(file, 0));
+    for (int giro = 0; giro < 10; ++giro) {
+        SCOPED_TRACE(giro);
+        const pid_t uno = Figlio(
+            [](const fs::path& f) {
+                for (int i = 0; i < 10; ++i)
+                    if (!SalvaSet(f, 1)) return 1;
+                return 0;
+            },
+            file);
+        const pid_t due = Figlio(
+            [](const fs::path& f) {
+                for (int i = 0; i < 10; ++i)
+                    if (!SalvaSet(f, 2)) return 1;
+                return 0;
+            },
+            file);
+        ASSERT_GT(uno, 0);
+        ASSERT_GT(due, 0);
+        EXPECT_EQ(Esito(uno), 0);
+        EXPECT_EQ(Esito(due), 0);
+        const int set = SetNelFile(file);
+        EXPECT_TRUE(set == 1 || set == 2) << set;
+    }
     EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"prova.ini"});
 }
 
