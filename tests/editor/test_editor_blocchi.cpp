@@ -238,7 +238,7 @@ class TestEditorBlocchi : public QObject {
         banco.Scegli(Ntc);
         banco.Scrivi(39, QStringLiteral("3977"));
         banco.Clic("Cmd_Applica");
-        QCOMPARE(NtcB, 3977.0);
+        QCOMPARE(ParametriLetti().NtcB, 3977.0);
         QCOMPARE(salvato.count(), 3);
     }
 
