@@ -35,9 +35,16 @@ fs::path File(const std::string& file) {
 
 } // namespace
 
+IniLetto::IniLetto(const std::string& file) : profilo_(File(file)) {}
+
+std::string IniLetto::Leggi(const std::string& sezione, const std::string& chiave,
+                            const std::string& predefinito) const {
+    return profilo_.Leggi(sezione, chiave, predefinito, CapienzaLettura);
+}
+
 std::string LeggiIni(const std::string& sezione, const std::string& chiave,
                      const std::string& predefinito, const std::string& file) {
-    return LeggiProfilo(sezione, chiave, predefinito, File(file), CapienzaLettura);
+    return IniLetto(file).Leggi(sezione, chiave, predefinito);
 }
 
 int ScriviIni(const std::string& sezione, const std::string& chiave, const std::string& valore,

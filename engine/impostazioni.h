@@ -5,12 +5,27 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/profilo.h"
+
 namespace velistra {
 
 // An empty file name means the settings file of the program's folder.
 // A value reads back cut to 254 characters.
 std::string LeggiIni(const std::string& sezione, const std::string& chiave,
                      const std::string& predefinito, const std::string& file = "");
+// The settings file as it stood when it was taken: every read from it sees
+// the same file, and whether the file changed is decided once, when it is
+// taken. Reads as LeggiIni.
+class IniLetto {
+  public:
+    explicit IniLetto(const std::string& file = "");
+    std::string Leggi(const std::string& sezione, const std::string& chiave,
+                      const std::string& predefinito) const;
+
+  private:
+    ProfiloLetto profilo_;
+};
+
 // Nonzero when written, 0 when the write failed.
 int ScriviIni(const std::string& sezione, const std::string& chiave, const std::string& valore,
               const std::string& file = "");

@@ -17,8 +17,9 @@ constexpr double TemperaturaRiferimento = 25.0; // °C at which R0 holds
 
 // "." is the only decimal sign here, so "4,7" reads as 4; a missing key reads
 // as 0. A number too large for a double leaves the parameter as it was.
-void LeggiParametro(double& parametro, const char* sezione, const char* chiave) {
-    const double valore = LeggiNumero(LeggiIni(sezione, chiave, "0", ""));
+void LeggiParametro(const IniLetto& ini, double& parametro, const char* sezione,
+                    const char* chiave) {
+    const double valore = LeggiNumero(ini.Leggi(sezione, chiave, "0"));
     if (std::isfinite(valore)) parametro = valore;
 }
 
@@ -37,17 +38,26 @@ void AzzeraParametriTermistori() {
     parametri = {};
 }
 
-bool LeggiParametriNtc() {
-    LeggiParametro(parametri.NtcR0, "NTC", "R0");
-    LeggiParametro(parametri.NtcB, "NTC", "B");
+bool LeggiParametriNtc(const IniLetto& ini) {
+    LeggiParametro(ini, parametri.NtcR0, "NTC", "R0");
+    LeggiParametro(ini, parametri.NtcB, "NTC", "B");
     return parametri.NtcR0 > 0 && parametri.NtcB != 0;
 }
 
-bool LeggiParametriKty() {
-    LeggiParametro(parametri.KtyR0, "KTY", "R0");
-    LeggiParametro(parametri.KtyAlfa, "KTY", "a");
-    LeggiParametro(parametri.KtyBeta, "KTY", "b");
+bool LeggiParametriKty(const IniLetto& ini) {
+    LeggiParametro(ini, parametri.KtyR0, "KTY", "R0");
+    LeggiParametro(ini, parametri.KtyAlfa, "KTY", "a");
+    LeggiParametro(ini, parametri.KtyBeta, "KTY", "b");
     return parametri.KtyR0 > 0 && parametri.KtyAlfa != 0 && parametri.KtyBeta != 0;
+}
+
+// Each conversion takes the settings file once, as it is then.
+bool LeggiParametriNtc() {
+    return LeggiParametriNtc(IniLetto());
+}
+
+bool LeggiParametriKty() {
+    return LeggiParametriKty(IniLetto());
 }
 
 // Beta equation: R = R0 · exp(B · (1/T - 1/T0)), T in K, T0 = 298.15 K.

@@ -4,6 +4,8 @@
 
 namespace velistra {
 
+class IniLetto;
+
 // The parameters as last read from the settings file (0 until then).
 struct ParametriTermistori {
     double NtcR0 = 0;   // NTC resistance at 25 °C, Ohm
@@ -20,6 +22,9 @@ void AzzeraParametriTermistori();
 // parameters not 0).
 bool LeggiParametriNtc();
 bool LeggiParametriKty();
+// The same from a settings file already taken.
+bool LeggiParametriNtc(const IniLetto& ini);
+bool LeggiParametriKty(const IniLetto& ini);
 // Temperatures in °C, resistances in Ohm; FuoriCampo where the parameters
 // are unusable or the result has no physical meaning.
 double Ntc_Resistenza(double t);

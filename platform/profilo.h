@@ -19,19 +19,37 @@
 // missing file and is never replaced, and no call waits on it. Links are
 // followed.
 //
-// The last few files read are kept parsed in memory while they stay
-// unchanged: each read compares the file's device, inode, size and times
-// with those of the parsed copy (and, for a file changed in the last few
-// seconds, its content), so a change made by another program is seen by the
-// next read. Both calls may be made from any thread.
+// The last few files read are kept parsed in memory (their names and values,
+// not their text) while they stay unchanged: each read compares the file's
+// device, inode, size and times with those of the parsed copy; for a file
+// changed in the last few seconds, whose times may not yet show a later
+// change, the system reports each later write to it. So a change made by
+// another program is seen by the next read. All calls may be made from any
+// thread.
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace velistra {
+
+class IndiceProfilo;
+
+// The file as it stood when it was taken: every read from it sees the same
+// content, and whether the file changed is decided once, when it is taken.
+class ProfiloLetto {
+  public:
+    explicit ProfiloLetto(const std::filesystem::path& file);
+    // As LeggiProfilo.
+    std::string Leggi(std::string_view sezione, std::string_view chiave,
+                      std::string_view predefinito, std::size_t capienza) const;
+
+  private:
+    std::shared_ptr<const IndiceProfilo> indice_;
+};
 
 // The value of the key in the section of the file, or the default where the
 // file (or its reading), the section or the key is missing. A key with an

@@ -286,6 +286,30 @@ TEST_F(Profilo, UnaMarcaUtf8InTestaAlFileNonNascondeLaPrimaSezione) {
     EXPECT_EQ(Leggi("TC K", "A00"), "PRED");
 }
 
+TEST_F(Profilo, FileConMoltiNomiORigheLunghissimeSiLeggonoInteri) {
+    // Many sections and keys, some of them given twice: the first counts.
+    std::string molti;
+    for (int s = 0; s < 20000; ++s)
+        molti += "[S" + std::to_string(s) + "]\nK=" + std::to_string(s) + "\nk=doppia\n";
+    molti += "[Tante]\r\n";
+    for (int k = 0; k < 100000; ++k)
+        molti += "C" + std::to_string(k) + "=" + std::to_string(k * 7) + "\r\n";
+    molti += "[s19999]\r\nK=seconda sezione\r\n";
+    Metti(molti);
+    EXPECT_EQ(Leggi("S0", "K"), "0");
+    EXPECT_EQ(Leggi("s19999", "k"), "19999");
+    EXPECT_EQ(Leggi("Tante", "c99999"), "699993");
+    EXPECT_EQ(Leggi("Tante", "C100000"), "PRED");
+    // A line longer than what is read at a time, between two short ones.
+    std::string lunga = "[A]\r\nX=1\r\nLunga=";
+    lunga.append(3u << 20, 'v');
+    lunga.append("\r\nY=2");
+    Metti(lunga);
+    EXPECT_EQ(Leggi("A", "Lunga", "", 300), std::string(299, 'v'));
+    EXPECT_EQ(Leggi("A", "X"), "1");
+    EXPECT_EQ(Leggi("A", "Y"), "2");
+}
+
 TEST_F(Profilo, LaScritturaNonLasciaAltriFileEConservaIPermessi) {
     Metti(FileAMano);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);

@@ -287,6 +287,27 @@ TEST_F(ProfiloGuasti, UnaModificaDiUnAltroProgrammaSiVedeAllaLetturaSeguente) {
     EXPECT_EQ(Leggi("NTC", "R0"), "33") << "created again";
 }
 
+TEST_F(ProfiloGuasti, UnaModificaDiUnAltroProcessoAppenaDopoUnSalvataggioSiVede) {
+    EXPECT_TRUE(Scrivi("NTC", "R0", "1111"));
+    EXPECT_EQ(Leggi("NTC", "R0"), "1111");
+    EXPECT_EQ(Leggi("NTC", "R0"), "1111");
+    // Another process rewrites it in place at once: the same size, the same
+    // inode, the old times put back.
+    const pid_t pid = Figlio(
+        [](const fs::path& f) {
+            const auto prima = fs::last_write_time(f);
+            std::string byte = Byte(f);
+            byte.replace(byte.find("1111"), 4, "2222");
+            std::ofstream(f, std::ios::binary | std::ios::in | std::ios::out) << byte;
+            fs::last_write_time(f, prima);
+            return 0;
+        },
+        file);
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(Esito(pid), 0);
+    EXPECT_EQ(Leggi("NTC", "R0"), "2222");
+}
+
 TEST_F(ProfiloGuasti, UnFileFermoDaTempoSiVedeComunqueCambiare) {
     Metti("[NTC]\r\nR0=1111\r\n");
     Invecchia(file, 3600s);
