@@ -290,10 +290,18 @@ TEST_F(Profilo, FileConMoltiNomiORigheLunghissimeSiLeggonoInteri) {
     // Many sections and keys, some of them given twice: the first counts.
     std::string molti;
     for (int s = 0; s < 20000; ++s)
-        molti += "[S" + std::to_string(s) + "]\nK=" + std::to_string(s) + "\nk=doppia\n";
+        molti.append("[S")
+            .append(std::to_string(s))
+            .append("]\nK=")
+            .append(std::to_string(s))
+            .append("\nk=doppia\n");
     molti += "[Tante]\r\n";
     for (int k = 0; k < 100000; ++k)
-        molti += "C" + std::to_string(k) + "=" + std::to_string(k * 7) + "\r\n";
+        molti.append("C")
+            .append(std::to_string(k))
+            .append("=")
+            .append(std::to_string(k * 7))
+            .append("\r\n");
     molti += "[s19999]\r\nK=seconda sezione\r\n";
     Metti(molti);
     EXPECT_EQ(Leggi("S0", "K"), "0");
