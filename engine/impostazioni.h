@@ -1,5 +1,7 @@
 #pragma once
-// Access to the settings file "Velistra_TC_RTD.ini".
+// Access to the settings file "Velistra_TC_RTD.ini": stored in Windows-1252,
+// each text (section, key, value, default) ending at its first NUL, a value
+// read back holding at most 254 characters.
 
 #include <string>
 #include <string_view>

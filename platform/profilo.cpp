@@ -101,8 +101,8 @@ std::optional<char32_t> ProssimoUtf8(std::string_view t, std::size_t& i) {
     return c;
 }
 
-// The text as the ANSI profile calls receive it: up to its first NUL (they
-// take C strings), in Windows-1252.
+// The text as the file stores it: in Windows-1252, ending at its first NUL.
+// A malformed UTF-8 sequence becomes "?".
 std::string Utf8ACp1252(std::string_view testo) {
     testo = testo.substr(0, testo.find('\0'));
     std::string s;

@@ -1,5 +1,6 @@
 #pragma once
-// Reader and writer of profile (INI) files. Standard C++ and POSIX only.
+// Reader and writer of profile (INI) files. Standard C++, POSIX and, to learn
+// of writes to a file, Linux inotify.
 //
 // The file holds "[section]" headers, each followed by "key=value" lines.
 // Section and key names match without regard to letter case; blanks and tabs
@@ -54,7 +55,8 @@ class ProfiloLetto {
 // The value of the key in the section of the file, or the default where the
 // file (or its reading), the section or the key is missing. A key with an
 // empty value gives the empty text. At most `capienza` - 1 characters come
-// back, as a C buffer of `capienza` characters with its terminator holds.
+// back (in the file's code page, before they turn into UTF-8): a value is
+// cut to leave room for a terminator in `capienza` characters.
 std::string LeggiProfilo(std::string_view sezione, std::string_view chiave,
                          std::string_view predefinito, const std::filesystem::path& file,
                          std::size_t capienza);
