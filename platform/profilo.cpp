@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <list>
 #include <memory>
@@ -399,35 +400,67 @@ std::optional<std::string> LeggiTutto(int fd, const struct stat& stato) {
     return contenuto;
 }
 
-// A buffer taken from the system and given back to it as soon as it goes: a
-// large file read leaves nothing behind in the program's memory.
+// A buffer of bytes. A large one is taken from the system and given back to
+// it as soon as it goes, so that a large file read leaves nothing behind in
+// the program's memory; a small one comes from the heap, cheaper to take.
 class Memoria {
   public:
-    explicit Memoria(std::size_t byte) : byte_(std::max<std::size_t>(byte, 1)) {
-        void* p = ::mmap(nullptr, byte_, PROT_READ | PROT_WRITE,
-                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        dati_ = p == MAP_FAILED ? nullptr : static_cast<char*>(p);
-    }
+    explicit Memoria(std::size_t byte) { Prendi(std::max<std::size_t>(byte, 1)); }
     Memoria(const Memoria&) = delete;
     Memoria& operator=(const Memoria&) = delete;
-    ~Memoria() {
-        if (dati_) ::munmap(dati_, byte_);
-    }
+    ~Memoria() { Rilascia(); }
     char* dati() const { return dati_; }
     std::size_t byte() const { return byte_; }
     // False when it could not take the new size; it then keeps what it held.
     bool Ridimensiona(std::size_t byte) {
         byte = std::max<std::size_t>(byte, 1);
-        void* p = ::mremap(dati_, byte_, byte, MREMAP_MAYMOVE);
-        if (p == MAP_FAILED) return false;
-        dati_ = static_cast<char*>(p);
-        byte_ = byte;
+        if (mappata_) {
+            void* p = ::mremap(dati_, byte_, byte, MREMAP_MAYMOVE);
+            if (p == MAP_FAILED) return false;
+            dati_ = static_cast<char*>(p);
+            byte_ = byte;
+            return true;
+        }
+        if (byte < Soglia) {
+            void* p = std::realloc(dati_, byte);
+            if (!p) return false;
+            dati_ = static_cast<char*>(p);
+            byte_ = byte;
+            return true;
+        }
+        Memoria nuova(byte);
+        if (!nuova.dati_) return false;
+        std::memcpy(nuova.dati_, dati_, std::min(byte_, byte));
+        std::swap(dati_, nuova.dati_);
+        std::swap(byte_, nuova.byte_);
+        std::swap(mappata_, nuova.mappata_);
         return true;
     }
 
   private:
-    std::size_t byte_;
-    char* dati_;
+    static constexpr std::size_t Soglia = std::size_t{1} << 20;
+    void Prendi(std::size_t byte) {
+        byte_ = byte;
+        mappata_ = byte >= Soglia;
+        if (!mappata_) {
+            dati_ = static_cast<char*>(std::malloc(byte));
+            return;
+        }
+        void* p = ::mmap(nullptr, byte, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        dati_ = p == MAP_FAILED ? nullptr : static_cast<char*>(p);
+    }
+    void Rilascia() {
+        if (!dati_) return;
+        if (mappata_)
+            ::munmap(dati_, byte_);
+        else
+            std::free(dati_);
+    }
+
+    std::size_t byte_ = 0;
+    char* dati_ = nullptr;
+    bool mappata_ = false;
 };
 
 // FNV-1a of the bytes.
