@@ -370,11 +370,19 @@ bool SalvaSet(const fs::path& file, int n) {
     return ScriviProfilo("TC K", voci, file);
 }
 
+// Saves the set twenty times; 0 when every save succeeded.
+int SalvaSetVolte(const fs::path& file, int n) {
+    for (int i = 0; i < 20; ++i)
+        if (!SalvaSet(file, n)) return 1;
+    return 0;
+}
+
 // The number of the set the file holds whole, or -1 for a mix or a missing key.
 int SetNelFile(const fs::path& file) {
     int set = -1;
+    const ProfiloLetto letto(file); // every key from the same file
     for (const std::string& chiave : ChiaviSet()) {
-        const std::string valore = LeggiProfilo("TC K", chiave, "", file, 255);
+        const std::string valore = letto.Leggi("TC K", chiave, "", 255);
         const std::size_t punto = valore.find('.');
         if (punto == std::string::npos) return -1;
         const int n = std::stoi(valore.substr(0, punto));
@@ -450,30 +458,23 @@ TEST_F(ProfiloGuasti, UnSalvataggioInterrottoLasciaIlSetVecchioOQuelloNuovoInter
 }
 
 TEST_F(ProfiloGuasti, DueProcessiCheSalvanoLoStessoSensoreLascianoUnSetIntero) {
+    const Sveglia sveglia(120);
     ASSERT_TRUE(SalvaSet(file, 0));
-    for (int giro = 0; giro < 10; ++giro) {
-        SCOPED_TRACE(giro);
-        const pid_t uno = Figlio(
-            [](const fs::path& f) {
-                for (int i = 0; i < 10; ++i)
-                    if (!SalvaSet(f, 1)) return 1;
-                return 0;
-            },
-            file);
-        const pid_t due = Figlio(
-            [](const fs::path& f) {
-                for (int i = 0; i < 10; ++i)
-                    if (!SalvaSet(f, 2)) return 1;
-                return 0;
-            },
-            file);
-        ASSERT_GT(uno, 0);
-        ASSERT_GT(due, 0);
-        EXPECT_EQ(Esito(uno), 0);
-        EXPECT_EQ(Esito(due), 0);
-        const int set = SetNelFile(file);
-        EXPECT_TRUE(set == 1 || set == 2) << set;
+    const pid_t figli[] = {Figlio([](const fs::path& f) { return SalvaSetVolte(f, 1); }, file),
+                           Figlio([](const fs::path& f) { return SalvaSetVolte(f, 2); }, file)};
+    ASSERT_GT(figli[0], 0);
+    ASSERT_GT(figli[1], 0);
+    // Meanwhile, and at the end, the file holds one whole set.
+    int misti = 0;
+    for (pid_t figlio : figli) {
+        int stato = 0;
+        while (::waitpid(figlio, &stato, WNOHANG) == 0)
+            if (SetNelFile(file) < 0) ++misti;
+        EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << "saves failed";
     }
+    EXPECT_EQ(misti, 0);
+    const int set = SetNelFile(file);
+    EXPECT_TRUE(set == 1 || set == 2) << set;
     EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"prova.ini"});
 }
 
