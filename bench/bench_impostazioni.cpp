@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include <sys/wait.h>
@@ -212,18 +213,23 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Ntc_Temperatura/molto_dopo_un_salvataggio", ConversioneNtc,
                                  &piccolo, Momento::MoltoDopo)
         ->Unit(benchmark::kMicrosecond);
-    for (const auto& [nome, ini] : {std::pair{"file_5KB", &piccolo}, std::pair{"file_1MB", &mega},
-                                    std::pair{"file_16MB", &sedici}}) {
+    // A save of the larger files takes long: a fixed number of them.
+    for (const auto& [nome, ini, salvataggi] :
+         {std::tuple{"file_5KB", &piccolo, 200}, std::tuple{"file_1MB", &mega, 50},
+          std::tuple{"file_16MB", &sedici, 10}}) {
         benchmark::RegisterBenchmark((std::string("CaricaCST/appena_salvato/") + nome).c_str(),
                                      CaricaDopoUnSalvataggio, ini)
+            ->Iterations(salvataggi)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(
             (std::string("Ntc_Temperatura/prima_dopo_un_salvataggio/") + nome).c_str(),
             ConversioneNtc, ini, Momento::Primo)
+            ->Iterations(salvataggi)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(
             (std::string("Ntc_Temperatura/seguenti_dopo_un_salvataggio/") + nome).c_str(),
             ConversioneNtc, ini, Momento::Seguenti)
+            ->Iterations(salvataggi * 1000)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);

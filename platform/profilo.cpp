@@ -700,6 +700,22 @@ std::shared_ptr<const IndiceProfilo> IndicizzaFile(int fd, const struct stat& st
     }
 }
 
+// The index of a text about to be saved, or nothing when memory runs short.
+std::shared_ptr<const IndiceProfilo> IndicizzaTesto(std::string_view testo) {
+    try {
+        auto indice = std::make_shared<IndiceProfilo>(testo.size());
+        while (!testo.empty()) {
+            const std::size_t a = testo.find('\n');
+            indice->Aggiungi(testo.substr(0, a));
+            testo.remove_prefix(a == std::string_view::npos ? testo.size() : a + 1);
+        }
+        indice->Completa();
+        return indice;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 // The files read last, parsed, kept while they stay unchanged. A file counts
 // as unchanged while its identity, size and times stay the same. When it was
 // changed too shortly before it was read for those to show a later change,
@@ -784,6 +800,18 @@ void Togli(std::list<FileLetto>::iterator voce) {
     archivio.erase(voce);
 }
 
+// Keeps the few files used last, the first one whatever its size.
+void Riduci() {
+    std::size_t byte = 0, numero = 0;
+    for (auto i = archivio.begin(); i != archivio.end();) {
+        byte += i->indice->Byte();
+        if (++numero > 1 && (numero > FileInMemoria || byte > ByteInMemoria))
+            Togli(i++);
+        else
+            ++i;
+    }
+}
+
 // The parsed file at the path as it is now, or nothing where the path names
 // no regular file of at most the largest size. Called with the mutex held.
 const FileLetto* FileAttuale(const fs::path& file) {
@@ -831,14 +859,7 @@ const FileLetto* FileAttuale(const fs::path& file) {
     archivio.push_front(std::move(nuovo));
     FileLetto& f = archivio.front();
     if (f.certo) Lascia(f);
-    std::size_t byte = 0, numero = 0;
-    for (auto i = archivio.begin(); i != archivio.end();) {
-        byte += i->indice->Byte();
-        if (++numero > 1 && (numero > FileInMemoria || byte > ByteInMemoria))
-            Togli(i++);
-        else
-            ++i;
-    }
+    Riduci();
     return &f;
 }
 
@@ -1019,8 +1040,8 @@ bool ScriviTutto(int fd, std::string_view testo) {
 // a crash, a power cut or a full disk leaves either the old file or the new
 // one, whole. The new file takes the owner and permissions of the old one
 // where the process may give them. Whatever fails, the new file is removed.
-bool SostituisciFile(const fs::path& file, const std::string& contenuto,
-                     const struct stat* vecchio) {
+bool SostituisciFile(const fs::path& file, const std::string& contenuto, const struct stat* vecchio,
+                     const std::string& percorso, std::shared_ptr<const IndiceProfilo> indice) {
     // O_EXCL: fails rather than reuse a file that already has the name; a
     // name taken (by a stopped save of a process that began as a copy of
     // this one) makes way for another.
@@ -1050,9 +1071,40 @@ bool SostituisciFile(const fs::path& file, const std::string& contenuto,
     }
     // On disk before the rename, so that a power cut cannot leave the new
     // name on an empty file.
-    if (!ScriviTutto(d.fd(), contenuto) || ::fsync(d.fd()) != 0 || !d.Chiudi()) return false;
-    if (::rename(provvisorio.c_str(), file.c_str()) != 0) return false;
+    if (!ScriviTutto(d.fd(), contenuto) || ::fsync(d.fd()) != 0) return false;
+    struct stat scritto {};
+    if (::fstat(d.fd(), &scritto) != 0) return false;
+    // The new file joins the parsed files as written, so that the next read
+    // need not read it again. Its writes are watched from before its rename,
+    // and no read looks at the watches until it has joined them.
+    std::unique_lock guardia(archivioMutex);
+    ControllaProcesso();
+    const int sorveglianza = indice ? Sorveglia(d.fd()) : -1;
+    const auto ricorda = [&] {
+        struct stat stato {};
+        const auto voce = std::find_if(archivio.begin(), archivio.end(),
+                                       [&](const FileLetto& f) { return f.percorso == percorso; });
+        if (voce != archivio.end()) Togli(voce);
+        if (sorveglianza < 0 || !indice) return;
+        archivio.push_front({percorso, {}, false, sorveglianza, false, std::move(indice)});
+        // The path still names the file written (read through its links).
+        if (::stat(percorso.c_str(), &stato) != 0 || stato.st_dev != scritto.st_dev ||
+            stato.st_ino != scritto.st_ino) {
+            Togli(archivio.begin());
+            return;
+        }
+        archivio.front().impronta = ImprontaDi(stato);
+        RaccogliEventi();
+        Riduci();
+    };
+    if (!d.Chiudi() || ::rename(provvisorio.c_str(), file.c_str()) != 0) {
+        // The file stays as it was, and so does its parsed copy.
+        if (sorveglianza >= 0) ::inotify_rm_watch(sorveglianze, sorveglianza);
+        return false;
+    }
     rinominato = true;
+    ricorda();
+    guardia.unlock();
     // The rename on disk too, so that a power cut cannot bring the old file back.
     const Descrittore cartella(
         ::open(Cartella(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
@@ -1150,7 +1202,8 @@ bool ScriviProfilo(std::string_view sezione, std::span<const VoceProfilo> voci,
 
     const auto nuovo = ConChiavi(contenuto, nomeSezione, righeNuove);
     if (!nuovo) return false;
-    return SostituisciFile(destinazione, *nuovo, esiste ? &vecchio : nullptr);
+    return SostituisciFile(destinazione, *nuovo, esiste ? &vecchio : nullptr, file.string(),
+                           IndicizzaTesto(*nuovo));
 }
 
 } // namespace velistra
