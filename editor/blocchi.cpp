@@ -10,13 +10,13 @@
 #include <cctype>
 #include <vector>
 
-#include "app/servizi.h"
 #include "editor/casella.h"
 #include "editor/equazione.h"
 #include "editor/frm_custom.h"
 #include "engine/cst.h"
 #include "engine/impostazioni.h"
 #include "engine/numeri.h"
+#include "servizi/servizi.h"
 
 namespace velistra {
 
