@@ -215,8 +215,8 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
     // A save of the larger files takes long: a fixed number of them.
     for (const auto& [nome, ini, salvataggi] :
-         {std::tuple{"file_5KB", &piccolo, 200}, std::tuple{"file_1MB", &mega, 50},
-          std::tuple{"file_16MB", &sedici, 10}}) {
+         {std::tuple{"file_5KB", &piccolo, 100}, std::tuple{"file_1MB", &mega, 20},
+          std::tuple{"file_16MB", &sedici, 4}}) {
         benchmark::RegisterBenchmark((std::string("CaricaCST/appena_salvato/") + nome).c_str(),
                                      CaricaDopoUnSalvataggio, ini)
             ->Iterations(salvataggi)
