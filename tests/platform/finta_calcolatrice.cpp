@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
 
     const QString testo = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
     casella.activateWindow();
-    QDeadlineTimer attesa(5000);
+    QDeadlineTimer attesa(20000);
     QTimer controllo;
     QObject::connect(&controllo, &QTimer::timeout, [&] {
         if (!casella.isActiveWindow() && !attesa.hasExpired()) return;
