@@ -64,7 +64,12 @@ int main(int argc, char** argv) {
     QDeadlineTimer attesa(20000);
     QTimer controllo;
     QObject::connect(&controllo, &QTimer::timeout, [&] {
-        if (!casella.isActiveWindow() && !attesa.hasExpired()) return;
+        // A window manager may pass over a request made before it managed
+        // the window: asked again until the window is active.
+        if (!casella.isActiveWindow() && !attesa.hasExpired()) {
+            casella.activateWindow();
+            return;
+        }
         controllo.stop();
         QString esito = casella.isActiveWindow() ? QStringLiteral("attiva\n") : QString();
         velistra::desktop::InviaACalcolatrice(testo);
