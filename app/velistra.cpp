@@ -108,10 +108,13 @@ Velistra::~Velistra() {
 void Velistra::Velistra_Form_Load() {
     CaricamentoInCorso = true;
     storico->raise();
-    informazioni->CaricaFrmAbout();
-    // The editor reads its first sensor and creates the equation window, hidden.
-    editor = std::make_unique<Frm_Custom>(windowTitle());
-    informazioni->ImpostaEditor(editor.get());
+    // The about box, the editor and its equation window are made the first
+    // time their command shows them: start-up builds only what the first
+    // frame shows.
+    informazioni->ImpostaEditor([this] {
+        editor = std::make_unique<Frm_Custom>(windowTitle());
+        return static_cast<QWidget*>(editor.get());
+    });
 
     ImpostaStatoIniziale();
     selezione->DisponiSensoriSpeciali();
@@ -175,6 +178,9 @@ void Velistra::showEvent(QShowEvent* evento) {
 
 void Velistra::closeEvent(QCloseEvent* evento) {
     evento->ignore();
+    // While the editor or the about box is shown, closing the main window
+    // only brings that window forward: its unsaved work stays.
+    if (secondarie->PortaAvantiAperta()) return;
     tray->FineProgramma();
 }
 
