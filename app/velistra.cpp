@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 
 #include "app/coda.h"
@@ -45,6 +46,12 @@ Velistra::Velistra(QWidget* parent) : QMainWindow(parent), coda(std::make_unique
     setCentralWidget(faccia);
     comandi = std::make_unique<Comandi>(this, *coda);
     const AzioniMenu& azioni = comandi->Azioni();
+    // The menus in the face's family and the history's size: the window
+    // paints with one family in as few sizes as it needs.
+    const QFont carattereMenu = CarattereFaccia(8.25);
+    menuBar()->setFont(carattereMenu);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setFont(carattereMenu);
 
     indicatori = std::make_unique<Indicatori>(faccia);
     tasti = std::make_unique<VistaTasti>(faccia, *coda);
