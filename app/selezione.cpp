@@ -6,12 +6,12 @@
 #include "app/etichetta.h"
 #include "app/indicatori.h"
 #include "app/modi.h"
-#include "app/servizi.h"
 #include "app/storico.h"
 #include "app/vista_tasti.h"
 #include "engine/numeri.h"
 #include "engine/stato.h"
 #include "engine/termistori.h"
+#include "servizi/servizi.h"
 
 namespace velistra {
 

@@ -5,8 +5,8 @@
 
 #include "app/coda.h"
 #include "app/modi.h"
-#include "app/servizi.h"
 #include "engine/stato.h"
+#include "servizi/servizi.h"
 
 namespace velistra {
 

@@ -11,7 +11,6 @@
 #include "app/indicatori.h"
 #include "app/modi.h"
 #include "app/numero_piano.h"
-#include "app/servizi.h"
 #include "app/storico.h"
 #include "app/vista_tasti.h"
 #include "engine/gradi.h"
@@ -20,6 +19,7 @@
 #include "engine/linearizzazioni.h"
 #include "engine/numeri.h"
 #include "engine/stato.h"
+#include "servizi/servizi.h"
 
 namespace velistra {
 

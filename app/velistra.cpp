@@ -18,7 +18,6 @@
 #include "app/modi.h"
 #include "app/modi_sensori.h"
 #include "app/selezione.h"
-#include "app/servizi.h"
 #include "app/storico.h"
 #include "app/tastiera.h"
 #include "app/tastierino.h"
@@ -29,6 +28,7 @@
 #include "engine/cst.h"
 #include "engine/stato.h"
 #include "platform/desktop.h"
+#include "servizi/servizi.h"
 
 namespace velistra {
 
@@ -231,7 +231,7 @@ void Velistra::AggiungiStorico(const std::string& riga) {
     storico->Aggiungi(QString::fromStdString(riga));
 }
 
-int Velistra::MostraMessaggio(const std::string& testo, int stile, const std::string& titolo) {
+int Velistra::MostraMessaggio(const std::string& testo, Stile stile, const std::string& titolo) {
     return servizi::MostraMessaggio(QString::fromStdString(testo), stile,
                                     QString::fromStdString(titolo), this);
 }

@@ -7,7 +7,7 @@
 #include "app/coda.h"
 #include "app/disegni.h"
 #include "app/etichetta.h"
-#include "app/servizi.h"
+#include "servizi/servizi.h"
 
 namespace velistra {
 
