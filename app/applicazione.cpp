@@ -3,14 +3,42 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMainWindow>
+#include <QTimer>
 #include <QTranslator>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/disegni.h"
 #include "engine/numeri.h"
 
 namespace velistra {
+
+namespace {
+
+// Ends the process on the turn of the event loop after the first paint of
+// the widget it watches, once the frame has gone to the screen: nothing of
+// the program's end is measured.
+class FineAlPrimoFrame : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint) {
+            oggetto->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] {
+                std::fflush(nullptr);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 void ImpostaIdentita(QApplication& applicazione) {
     QApplication::setApplicationName(QStringLiteral("Velistra TC/RTD"));
@@ -35,6 +63,14 @@ void ImpostaSeparatoriDiSistema() {
     std::setlocale(LC_NUMERIC, "C");
     const QLocale sistema = QLocale::system();
     ImpostaSeparatori(sistema.decimalPoint().toStdString(), sistema.groupSeparator().toStdString());
+}
+
+void FineAlPrimoFrameSeRichiesta(QWidget& finestra) {
+    if (!qEnvironmentVariableIsSet("VELISTRA_FINE_AL_PRIMO_FRAME")) return;
+    auto* principale = qobject_cast<QMainWindow*>(&finestra);
+    QWidget* osservato =
+        principale && principale->centralWidget() ? principale->centralWidget() : &finestra;
+    osservato->installEventFilter(new FineAlPrimoFrame(&finestra));
 }
 
 } // namespace velistra

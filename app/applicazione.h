@@ -2,6 +2,7 @@
 // What the program sets up before its window exists.
 
 class QApplication;
+class QWidget;
 
 namespace velistra {
 
@@ -12,5 +13,11 @@ void ImpostaIdentita(QApplication& applicazione);
 void CaricaTraduzioneItaliana(QApplication& applicazione);
 // The user's decimal and grouping signs, from the system's locale.
 void ImpostaSeparatoriDiSistema();
+
+// With the environment variable VELISTRA_FINE_AL_PRIMO_FRAME set, the
+// process ends at once (status 0, nothing torn down) once `finestra` has
+// painted its first frame: the start-up benchmark measures a start with it.
+// Otherwise nothing.
+void FineAlPrimoFrameSeRichiesta(QWidget& finestra);
 
 } // namespace velistra

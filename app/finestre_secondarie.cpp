@@ -23,10 +23,18 @@ void FinestreSecondarie::Registra(QWidget& secondaria) {
 void FinestreSecondarie::Mostra(QWidget& secondaria) {
     principale.setEnabled(false);
     principale.update();
+    aperta = &secondaria;
     secondaria.show();
     secondaria.raise();
     secondaria.activateWindow();
     secondaria.update();
+}
+
+bool FinestreSecondarie::PortaAvantiAperta() {
+    if (!aperta || !aperta->isVisible()) return false;
+    aperta->raise();
+    aperta->activateWindow();
+    return true;
 }
 
 bool FinestreSecondarie::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -48,6 +56,7 @@ bool FinestreSecondarie::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void FinestreSecondarie::Ripristina() {
+    aperta = nullptr;
     principale.setEnabled(true);
     principale.activateWindow();
     principale.setFocus();

@@ -22,6 +22,10 @@ class FinestreSecondarie : public QObject {
     // Disables the main window, then shows the secondary window modeless.
     void Mostra(QWidget& secondaria);
 
+    // While a secondary window is shown, brings it to the front and answers
+    // true; otherwise answers false.
+    bool PortaAvantiAperta();
+
   protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
@@ -29,6 +33,8 @@ class FinestreSecondarie : public QObject {
     void Ripristina();
 
     QWidget& principale;
+    // The secondary window shown, while one is.
+    QWidget* aperta = nullptr;
 };
 
 } // namespace velistra

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QWindow>
 
 #include "app/disegni.h"
 #include "app/etichetta.h"
@@ -155,6 +156,15 @@ bool Frm_About::eventFilter(QObject* oggetto, QEvent* evento) {
         if (oggetto == Img_EMail) SottolineaIndirizzo(false);
     }
     return QDialog::eventFilter(oggetto, evento);
+}
+
+void Frm_About::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    const QWindow* proprietario = windowHandle() ? windowHandle()->transientParent() : nullptr;
+    if (!proprietario) return;
+    QRect area(QPoint(), size());
+    area.moveCenter(proprietario->geometry().center());
+    setGeometry(area);
 }
 
 void ContattaAutore() {

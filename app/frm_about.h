@@ -18,6 +18,8 @@ class Frm_About : public QDialog {
 
   protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    // Centred on its owner, the window it stands above.
+    void showEvent(QShowEvent* evento) override;
 
   private:
     void Frm_About_Form_Load();

@@ -62,9 +62,8 @@ void Informazioni::CaricaFrmAbout() {
     secondarie.Registra(*about);
 }
 
-void Informazioni::ImpostaEditor(QWidget* Frm_Custom) {
-    editor = Frm_Custom;
-    if (editor) secondarie.Registra(*editor);
+void Informazioni::ImpostaEditor(std::function<QWidget*()> creaFrm_Custom) {
+    creaEditor = std::move(creaFrm_Custom);
 }
 
 // The system is never a Windows platform here: the text is "N/D".
@@ -88,10 +87,15 @@ void Informazioni::Velistra_MenuAbout1_Click() {
 }
 
 void Informazioni::Velistra_MenuAbout2_Click() {
-    if (about) secondarie.Mostra(*about);
+    if (!about) CaricaFrmAbout();
+    secondarie.Mostra(*about);
 }
 
 void Informazioni::Velistra_MenuTermoElementi_Click() {
+    if (!editor && creaEditor) {
+        editor = creaEditor();
+        if (editor) secondarie.Registra(*editor);
+    }
     if (editor) secondarie.Mostra(*editor);
 }
 

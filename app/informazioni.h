@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -22,14 +23,16 @@ class Informazioni {
                  FinestreSecondarie& secondarie);
     ~Informazioni();
 
-    // Creates the about box, hidden; its texts are set once, here.
+    // Creates the about box, hidden; its texts are set once, here. The
+    // first "Informazioni su ..." calls it.
     void CaricaFrmAbout();
 
-    // The custom sensor editor that "Definizione termoelementi" shows while
-    // the main window takes no input; it is hidden and taken in charge as a
-    // secondary window (a window of its own, not a child of the main one).
-    // Until one is given the command does nothing.
-    void ImpostaEditor(QWidget* Frm_Custom);
+    // How to make the custom sensor editor that "Definizione termoelementi"
+    // shows while the main window takes no input. The first use of the
+    // command makes it; it is taken in charge as a secondary window (a window
+    // of its own, not a child of the main one) and afterwards only shown and
+    // hidden. Until a maker is given the command does nothing.
+    void ImpostaEditor(std::function<QWidget*()> creaFrm_Custom);
 
     // The operating-system text: "N/D", the text for a system that is no
     // Windows platform. With the flag it also decides `OSAnteVista`.
@@ -51,6 +54,7 @@ class Informazioni {
     ListaStorico& storico;
     FinestreSecondarie& secondarie;
     std::unique_ptr<Frm_About> about;
+    std::function<QWidget*()> creaEditor;
     QWidget* editor = nullptr;
     bool osAnteVista = false;
 };

@@ -15,5 +15,6 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     // Start-up shows the window, or keeps it behind the icon.
     velistra::Velistra finestra;
+    velistra::FineAlPrimoFrameSeRichiesta(finestra);
     return applicazione.exec();
 }

@@ -85,7 +85,9 @@ MappaTastiera::MappaTastiera(QWidget* finestra, CodaPressioni& coda, Pulsantiera
     : QObject(finestra), finestra(finestra), coda(coda), pulsantiera(pulsantiera), modi(modi) {}
 
 bool MappaTastiera::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyPress) {
+    // While a secondary window is shown the main window is disabled and its
+    // keys act on nothing.
+    if (evento->type() == QEvent::KeyPress && finestra->isEnabled()) {
         const auto* tasto = static_cast<QKeyEvent*>(evento);
         const int codice = tasto->key();
         const int maiuscole = MascheraMaiuscole(tasto->modifiers());
@@ -102,7 +104,7 @@ void MappaTastiera::Velistra_Form_KeyDown(int codice, int maiuscole) {
     servizi::EseguiMessaggiInSospeso();
     for (const TastoSenzaCarattere& t : TastiFunzione)
         if (t.codice == codice && t.maiuscole == maiuscole) pulsantiera.PremiTasto(t.tasto);
-    finestra->activateWindow();
+    if (!finestra->isActiveWindow()) finestra->activateWindow();
 }
 
 void MappaTastiera::Velistra_Form_KeyPress(char16_t carattere) {

@@ -58,7 +58,12 @@ void TrayIcona::RimuoviIconaTray() {
         icona->hide();
         icona->setContextMenu(nullptr);
     }
-    HandleMenuTray.reset();
+    // The menu may be running the very item that ends the program: it is
+    // destroyed once control has left it.
+    if (QMenu* menu = HandleMenuTray.release()) {
+        menu->hide();
+        menu->deleteLater();
+    }
     IconaTrayRimossa = true;
 }
 

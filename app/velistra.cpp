@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 
 #include "app/coda.h"
@@ -45,6 +46,12 @@ Velistra::Velistra(QWidget* parent) : QMainWindow(parent), coda(std::make_unique
     setCentralWidget(faccia);
     comandi = std::make_unique<Comandi>(this, *coda);
     const AzioniMenu& azioni = comandi->Azioni();
+    // The menus in the face's family and the history's size: the window
+    // paints with one family in as few sizes as it needs.
+    const QFont carattereMenu = CarattereFaccia(8.25);
+    menuBar()->setFont(carattereMenu);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setFont(carattereMenu);
 
     indicatori = std::make_unique<Indicatori>(faccia);
     tasti = std::make_unique<VistaTasti>(faccia, *coda);
@@ -108,10 +115,13 @@ Velistra::~Velistra() {
 void Velistra::Velistra_Form_Load() {
     CaricamentoInCorso = true;
     storico->raise();
-    informazioni->CaricaFrmAbout();
-    // The editor reads its first sensor and creates the equation window, hidden.
-    editor = std::make_unique<Frm_Custom>(windowTitle());
-    informazioni->ImpostaEditor(editor.get());
+    // The about box, the editor and its equation window are made the first
+    // time their command shows them: start-up builds only what the first
+    // frame shows.
+    informazioni->ImpostaEditor([this] {
+        editor = std::make_unique<Frm_Custom>(windowTitle());
+        return static_cast<QWidget*>(editor.get());
+    });
 
     ImpostaStatoIniziale();
     selezione->DisponiSensoriSpeciali();
@@ -175,6 +185,9 @@ void Velistra::showEvent(QShowEvent* evento) {
 
 void Velistra::closeEvent(QCloseEvent* evento) {
     evento->ignore();
+    // While the editor or the about box is shown, closing the main window
+    // only brings that window forward: its unsaved work stays.
+    if (secondarie->PortaAvantiAperta()) return;
     tray->FineProgramma();
 }
 

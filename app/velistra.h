@@ -62,7 +62,8 @@ class Velistra : public QMainWindow, public Finestra, public Pulsantiera {
 
   protected:
     void showEvent(QShowEvent* evento) override;
-    // Closing the main window ends the program.
+    // Closing the main window ends the program; while a secondary window is
+    // shown it brings that window forward instead.
     void closeEvent(QCloseEvent* evento) override;
 
   private:
@@ -71,8 +72,8 @@ class Velistra : public QMainWindow, public Finestra, public Pulsantiera {
     void MostraVociSistema();
 
     std::unique_ptr<CodaPressioni> coda;
-    // The custom sensor editor: a window of its own, so that it works while
-    // the main window is disabled.
+    // The custom sensor editor, made on first use: a window of its own, so
+    // that it works while the main window is disabled.
     std::unique_ptr<Frm_Custom> editor;
     std::unique_ptr<Comandi> comandi;
     CampoFuoco* campoFuoco = nullptr;

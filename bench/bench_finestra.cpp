@@ -1,8 +1,8 @@
 // Speed of the calculator window, offscreen: start-up to the first complete
 // frame, one history line added to a short or a long history, and single
-// key presses. Every timed step ends by letting the waiting events run, so
-// that the layout and repaint it causes are part of the figure. The counter
-// "ridisegni" is the number of widget paints per timed step.
+// key presses (by the hub, and typed through the keyboard map). Every timed step ends by letting
+// the waiting events run, so that the layout and repaint it causes are part of the figure. The
+// counter "ridisegni" is the number of widget paints per timed step.
 //
 // The window is driven only through its public members; the history list is
 // reached by its object name only outside the timed
@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QTemporaryDir>
 
@@ -203,6 +204,43 @@ void BM_TastoConversione(benchmark::State& stato) {
     ChiudiConteggio(stato);
 }
 BENCHMARK(BM_TastoConversione)->Arg(0)->Arg(300)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// One digit typed on the keyboard, through the keyboard map: the press and
+// the release of key 5 sent to the control that has the focus of the active
+// window; the display is cleared every few keys.
+void BM_TastoDaTastiera(benchmark::State& stato) {
+    Velistra& finestra = Condivisa();
+    PreparaStorico(finestra, 0);
+    finestra.activateWindow();
+    EventiInSospeso();
+    Premi(finestra, TastoCancella);
+    int cifre = 0;
+    long long ridisegniTotali = 0;
+    for (auto _ : stato) {
+        if (cifre == 8) {
+            stato.PauseTiming();
+            Premi(finestra, TastoCancella);
+            cifre = 0;
+            stato.ResumeTiming();
+        }
+        IniziaConteggio();
+        QWidget* fuoco = QApplication::focusWidget();
+        if (!fuoco) fuoco = &finestra;
+        QKeyEvent premuto(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        QKeyEvent rilasciato(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        QApplication::sendEvent(fuoco, &premuto);
+        QApplication::sendEvent(fuoco, &rilasciato);
+        EventiInSospeso();
+        ++cifre;
+        ridisegniTotali += ridisegni->conteggio;
+        ridisegni->attivo = false;
+    }
+    if (finestra.TestoDisplay().empty() || finestra.TestoDisplay().back() != '5')
+        stato.SkipWithError("the key did not reach the display");
+    ridisegni->conteggio = ridisegniTotali;
+    ChiudiConteggio(stato);
+}
+BENCHMARK(BM_TastoDaTastiera)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -125,6 +127,21 @@ class Banco {
     // Where line i of the history lies in its viewport.
     QPoint PuntoRiga(int i) const { return Lista()->RettangoloRiga(i).center(); }
     QAction* Azione(const QString& nome) const { return finestra->findChild<QAction*>(nome); }
+
+    // Chooses a menu item as a user does: a click on its menu's title in the
+    // menu bar, then a click on the item.
+    void ScegliVoce(const char* menu, const char* voce) const {
+        QMenuBar* barra = finestra->menuBar();
+        auto* tendina = finestra->findChild<QMenu*>(QLatin1String(menu));
+        QVERIFY(tendina);
+        QTest::mouseClick(barra, Qt::LeftButton, {},
+                          barra->actionGeometry(tendina->menuAction()).center());
+        QVERIFY(QTest::qWaitForWindowExposed(tendina));
+        QAction* azione = Azione(QLatin1String(voce));
+        QVERIFY(azione);
+        QTest::mouseClick(tendina, Qt::LeftButton, {}, tendina->actionGeometry(azione).center());
+        QTRY_VERIFY(!tendina->isVisible());
+    }
 
     void ClicSensore(int i) const { QTest::mouseClick(Sensore(i), Qt::LeftButton); }
     void ClicTasto(int i) const { QTest::mouseClick(Tasto(i), Qt::LeftButton); }

@@ -3,8 +3,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSystemTrayIcon>
 
 #include "aiuto.h"
+#include "app/identita.h"
 #include "engine/catalogo.h"
 #include "engine/stato.h"
 
@@ -274,6 +276,18 @@ class TestAvvio : public QObject {
         banco.Azione(QStringLiteral("MenuClassiTolleranza"))->trigger();
         QCOMPARE(banco.Storico(), prima);
         QCOMPARE(banco.Tasto(16)->text(), QStringLiteral("mV > °C"));
+    }
+
+    // The tip of the notification-area icon shows the build's legal-notice
+    // line whole (the default line fits the 64 characters of the tip).
+    void suggerimentoIntero() {
+        Banco banco;
+        auto* icona = banco->findChild<QSystemTrayIcon*>(QStringLiteral("IconaTray"));
+        QVERIFY(icona);
+        const QString suggerimento = icona->toolTip();
+        QVERIFY(suggerimento.size() <= 64);
+        QVERIFY2(suggerimento.endsWith(QStringLiteral(" - ") + velistra::NotaLegale()),
+                 qPrintable(suggerimento));
     }
 
     // The window is what the engine talks to while it lives.

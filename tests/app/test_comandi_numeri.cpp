@@ -216,6 +216,42 @@ class TestComandiNumeri : public QObject {
         QCOMPARE(banco.Display(), QStringLiteral("7"));
     }
 
+    // "Incolla" and "Imposta giunto freddo" leave the pending new number as
+    // it was: the next digit continues the display after typed digits and
+    // starts afresh after a conversion's result.
+    void cifraDopoIlComando_data() {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<bool>("conversione"); // F2 before the command
+        QTest::addColumn<QString>("comandato");
+        QTest::addColumn<QString>("dopoLaCifra");
+        QTest::newRow("Incolla dopo le cifre") << "Incolla" << false << "12"
+                                               << "123";
+        QTest::newRow("Incolla dopo un risultato") << "Incolla" << true << "12"
+                                                   << "3";
+        QTest::newRow("Imposta giunto freddo dopo le cifre") << "ImpostaCJ" << false << "4"
+                                                             << "43";
+        // Type K (IEC 60584-1): 4 mV is 97.675 °C.
+        QTest::newRow("Imposta giunto freddo dopo un risultato") << "ImpostaCJ" << true << "97.675"
+                                                                 << "3";
+    }
+    void cifraDopoIlComando() {
+        QFETCH(QString, comando);
+        QFETCH(bool, conversione);
+        QFETCH(QString, comandato);
+        QFETCH(QString, dopoLaCifra);
+        Banco banco;
+        QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+        banco.Scrivi(QStringLiteral("4"));
+        if (conversione) banco.Premi(Qt::Key_F2);
+        if (comando == QLatin1String("Incolla"))
+            banco.Premi(Qt::Key_V, Qt::ControlModifier);
+        else
+            banco.Premi(Qt::Key_F12);
+        QCOMPARE(banco.Display(), comandato);
+        banco.Scrivi(QStringLiteral("3"));
+        QCOMPARE(banco.Display(), dopoLaCifra);
+    }
+
     // Twice: increased, then single precision again.
     void precisione() {
         Banco banco;

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "app/disegni.h"
+#include "tests/risposte.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -438,8 +439,12 @@ class TestServiziDesktop : public QObject {
     void informazioni() {
         QFETCH(QString, chiusura);
         Banco banco;
+        // Made, hidden, the first time the command shows it.
+        QVERIFY(!FinestraPrincipale("Frm_About"));
+        banco.Azione(QStringLiteral("MenuAbout2"))->trigger();
         auto* about = qobject_cast<QDialog*>(FinestraPrincipale("Frm_About"));
         QVERIFY(about);
+        about->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
         QVERIFY(!about->isVisible());
         QCOMPARE(about->windowTitle(), QStringLiteral("Informazioni su..."));
         QCOMPARE(about->size(), QSize(413, 219));
@@ -488,9 +493,12 @@ class TestServiziDesktop : public QObject {
         auto* indirizzo = about->findChild<QLabel*>(QStringLiteral("Lab_EMail"));
         QWidget* area = about->findChild<QWidget*>(QStringLiteral("Img_EMail"));
         QVERIFY(!indirizzo->font().underline());
-        QTest::mouseMove(indirizzo, QPoint(5, 5));
+        // To the box's own window: it stands over the main window, which the
+        // offscreen platform may list first at that point of the screen.
+        QWindow* finestraAbout = about->windowHandle();
+        QTest::mouseMove(finestraAbout, indirizzo->mapTo(about, QPoint(5, 5)));
         QTRY_VERIFY(indirizzo->font().underline());
-        QTest::mouseMove(area, QPoint(area->width() - 5, 5));
+        QTest::mouseMove(finestraAbout, area->mapTo(about, QPoint(area->width() - 5, 5)));
         QTRY_VERIFY(!indirizzo->font().underline());
     }
 
@@ -569,16 +577,16 @@ class TestServiziDesktop : public QObject {
         QVERIFY(!informazioni.OSAnteVista());
     }
 
-    // A given editor is shown by "Definizione termoelementi" as the about box
-    // is: the main window takes no input until the editor is closed.
+    // The editor given by its maker is shown by "Definizione termoelementi"
+    // as the about box is: the main window takes no input until the editor is
+    // closed.
     void definizioneTermoelementi() {
         SoloInformazioni banco;
         QMainWindow& finestra = banco.finestra;
         finestra.show();
         QWidget editor;
         editor.show();
-        banco.informazioni.ImpostaEditor(&editor);
-        QVERIFY(!editor.isVisible());
+        banco.informazioni.ImpostaEditor([&editor] { return &editor; });
         banco.comandi.Azioni().MenuTermoElementi->trigger();
         QVERIFY(editor.isVisible());
         QVERIFY(!finestra.isEnabled());

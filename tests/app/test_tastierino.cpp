@@ -493,6 +493,7 @@ class TestTastierino : public QObject {
         Banco banco(IniCstK);
         Calcolatore.ModoTolleranza = true;
         // The class table of "LIM" comes in message boxes.
+        const aiuto::MessaggiAttesi attesi;
         QTimer chiudi;
         connect(&chiudi, &QTimer::timeout, [] {
             if (QWidget* box = QApplication::activeModalWidget()) box->close();

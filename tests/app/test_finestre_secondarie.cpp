@@ -1,0 +1,211 @@
+// The secondary windows, the about box and the custom sensor editor: made
+// the first time their menu item is chosen; while one is shown the main
+// window takes no input and its close box only brings that window forward;
+// the about box stands centred on the main window.
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QThread>
+
+#include "aiuto.h"
+#include "engine/stato.h"
+
+using aiuto::Banco;
+
+namespace {
+
+QWidget* FinestraPrincipale(const char* nome) {
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra->objectName() == QLatin1String(nome)) return finestra;
+    return nullptr;
+}
+
+// The two windows and the menu items that show them.
+void Finestre() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("voce");
+    QTest::addColumn<QString>("finestra");
+    QTest::newRow("informazioni") << "MenuAbout0"
+                                  << "MenuAbout2"
+                                  << "Frm_About";
+    QTest::newRow("editor") << "MenuSensoriSpeciali"
+                            << "MenuTermoElementi"
+                            << "Frm_Custom";
+}
+
+// Chooses the row's menu item; gives the window it shows.
+QWidget* Apri(const Banco& banco) {
+    QFETCH(QString, menu);
+    QFETCH(QString, voce);
+    QFETCH(QString, finestra);
+    banco.ScegliVoce(menu.toLatin1().constData(), voce.toLatin1().constData());
+    QWidget* secondaria = FinestraPrincipale(finestra.toLatin1().constData());
+    if (secondaria) (void)QTest::qWaitForWindowActive(secondaria);
+    return secondaria;
+}
+
+} // namespace
+
+class TestFinestreSecondarie : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { aiuto::FissaSeparatori(false); }
+
+    // Start-up makes neither window (nor the editor's equation window); the
+    // first choice of the item does, and later choices show the same one.
+    void fatteAlPrimoUso_data() { Finestre(); }
+    void fatteAlPrimoUso() {
+        QFETCH(QString, finestra);
+        Banco banco;
+        for (const char* nome : {"Frm_About", "Frm_Custom", "Frm_Help1"})
+            QVERIFY2(!FinestraPrincipale(nome), nome);
+
+        QWidget* secondaria = Apri(banco);
+        QVERIFY(secondaria);
+        QVERIFY(secondaria->isVisible());
+        QVERIFY(!banco->isEnabled());
+        QVERIFY(!secondaria->close());
+        QVERIFY(!secondaria->isVisible());
+        QVERIFY(banco->isEnabled());
+
+        QCOMPARE(Apri(banco), secondaria);
+        QVERIFY(secondaria->isVisible());
+        QVERIFY(!secondaria->close());
+    }
+
+    // While the window is shown, keys typed into the main window (to the
+    // window itself or to the control that has its focus) do nothing: no
+    // digit, no map key, no menu shortcut.
+    void nessunTastoNellaPrincipale_data() { Finestre(); }
+    void nessunTastoNellaPrincipale() {
+        Banco banco;
+        banco.Scrivi(QStringLiteral("12"));
+        QWidget* fuoco = banco.Controllo(QStringLiteral("txt_Focus"));
+        QVERIFY(fuoco);
+        QWidget* secondaria = Apri(banco);
+        QVERIFY(secondaria);
+        QVERIFY(!banco->isEnabled());
+        const QStringList storico = banco.Storico();
+        const velistra::StatoCalcolatore stato = velistra::Calcolatore;
+
+        const struct {
+            Qt::Key tasto;
+            Qt::KeyboardModifiers modificatori;
+        } tasti[] = {
+            {Qt::Key_5, Qt::NoModifier},         {Qt::Key_Comma, Qt::NoModifier},
+            {Qt::Key_Minus, Qt::NoModifier},     {Qt::Key_Backspace, Qt::NoModifier},
+            {Qt::Key_F2, Qt::NoModifier},        {Qt::Key_F3, Qt::NoModifier},
+            {Qt::Key_F5, Qt::NoModifier},        {Qt::Key_F6, Qt::NoModifier},
+            {Qt::Key_F7, Qt::NoModifier},        {Qt::Key_Delete, Qt::NoModifier},
+            {Qt::Key_Delete, Qt::ShiftModifier}, {Qt::Key_J, Qt::NoModifier},
+            {Qt::Key_X, Qt::NoModifier},         {Qt::Key_F12, Qt::NoModifier},
+            {Qt::Key_F12, Qt::ShiftModifier},    {Qt::Key_V, Qt::ControlModifier},
+            {Qt::Key_T, Qt::ControlModifier},    {Qt::Key_F9, Qt::NoModifier},
+            {Qt::Key_F1, Qt::ControlModifier},
+        };
+        for (QWidget* ricevente : {static_cast<QWidget*>(banco.Finestra()), fuoco})
+            for (const auto& t : tasti)
+                QTest::keyClick(ricevente, t.tasto, t.modificatori);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(banco.Display(), QStringLiteral("12"));
+        QCOMPARE(banco.Storico(), storico);
+        QCOMPARE(velistra::Calcolatore.IndiceSensore, stato.IndiceSensore);
+        QCOMPARE(velistra::Calcolatore.Standard, stato.Standard);
+        QCOMPARE(velistra::Calcolatore.UnitaGradi, stato.UnitaGradi);
+        QCOMPARE(velistra::Calcolatore.GiuntoFreddoMv, stato.GiuntoFreddoMv);
+        QVERIFY(secondaria->isVisible());
+
+        // Once the window is closed the keys act again.
+        QVERIFY(!secondaria->close());
+        QVERIFY(banco->isEnabled());
+        banco.Scrivi(QStringLiteral("5"));
+        QCOMPARE(banco.Display(), QStringLiteral("125"));
+    }
+
+    // The main window's close box, while the window is shown, ends nothing:
+    // the icon stays, the window stays shown and comes forward.
+    void chiusuraPortaAvantiLaSecondaria_data() { Finestre(); }
+    void chiusuraPortaAvantiLaSecondaria() {
+        Banco banco;
+        auto* icona = banco->findChild<QSystemTrayIcon*>(QStringLiteral("IconaTray"));
+        QVERIFY(icona);
+        QWidget* secondaria = Apri(banco);
+        QVERIFY(secondaria);
+        banco->activateWindow();
+        QVERIFY(!banco->close());
+        QVERIFY(banco->isVisible());
+        QVERIFY(icona->isVisible());
+        QVERIFY(icona->contextMenu());
+        QVERIFY(secondaria->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), secondaria);
+        QVERIFY(!banco->isEnabled());
+        QVERIFY(!secondaria->close());
+        QVERIFY(banco->isEnabled());
+    }
+
+    // The about box stands centred on the main window: its frame on the main
+    // window's frame (under a window manager the frames come from it).
+    void informazioniCentrate() {
+        Banco banco;
+        banco.ScegliVoce("MenuAbout0", "MenuAbout2");
+        QWidget* about = FinestraPrincipale("Frm_About");
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        const auto scarto = [&] {
+            return about->frameGeometry().center() - banco->frameGeometry().center();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            qAbs(scarto().x()) <= 2 && qAbs(scarto().y()) <= 2,
+            qPrintable(QStringLiteral("%1, %2").arg(scarto().x()).arg(scarto().y())), 3000);
+        QVERIFY(!about->close());
+    }
+
+    // The same under an X server with a window manager (Xvfb and openbox),
+    // where the fault showed: the test runs itself there in a child process.
+    void informazioniCentrateSottoX() {
+        for (const char* programma : {"Xvfb", "openbox"})
+            if (QStandardPaths::findExecutable(QLatin1String(programma)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(programma)));
+        QProcess server;
+        server.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QVERIFY(server.waitForStarted());
+        QByteArray numero;
+        QDeadlineTimer attesa(10000);
+        while (!numero.contains('\n') && !attesa.hasExpired()) {
+            server.waitForReadyRead(100);
+            numero += server.readAllStandardOutput();
+        }
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("DISPLAY"), u':' + QString::fromLatin1(numero.trimmed()));
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        ambiente.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        QProcess gestore;
+        gestore.setProcessEnvironment(ambiente);
+        gestore.start(QStringLiteral("openbox"), {});
+        QVERIFY(gestore.waitForStarted());
+        QThread::msleep(1000); // the window manager takes the screen
+
+        QProcess figlio;
+        figlio.setProcessEnvironment(ambiente);
+        figlio.setProcessChannelMode(QProcess::MergedChannels);
+        figlio.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("informazioniCentrate")});
+        const bool finito = figlio.waitForFinished(60000);
+        const QString uscita = QString::fromUtf8(figlio.readAll());
+        for (QProcess* p : {&gestore, &server}) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+        QVERIFY(finito);
+        QVERIFY2(figlio.exitCode() == 0, qPrintable(uscita));
+    }
+};
+
+QTEST_MAIN(TestFinestreSecondarie)
+#include "test_finestre_secondarie.moc"
