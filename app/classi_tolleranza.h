@@ -3,44 +3,46 @@
 // theoretical temperature in °C and judge them against the tolerance classes
 // of the selected sensor, or show the table of those classes.
 
+#include <optional>
+
 #include "app/pressione.h"
 
 namespace velistra {
 
-class ListaStorico;
+class Collegamenti;
+class Modi;
+class Regolazioni;
 class VistaTasti;
-struct AzioniMenu;
+enum class TemperaturaTolleranza;
 
 class ClassiTolleranza {
   public:
-    ClassiTolleranza(VistaTasti& tasti, ListaStorico& storico, const AzioniMenu& azioni,
+    // Binds "Classi di tolleranza".
+    ClassiTolleranza(VistaTasti& tasti, Regolazioni& regolazioni, Modi& modi, Collegamenti& comandi,
                      Pulsantiera& pulsantiera);
 
-    // The mode is on: the keypad runs the branches below for keys 15 to 20.
-    bool Attiva() const;
-
-    // "Classi di tolleranza": enters or leaves the mode as its tick, already
-    // inverted by the menu, says. Entering first presses the keys that bring
-    // °C, ITS-90 and no custom set, with their usual history lines.
+    // "Classi di tolleranza": enters the mode when it is off, leaves it when
+    // it is on. Entering first presses the keys that bring °C, ITS-90 and no
+    // custom set, with their usual history lines.
     void Velistra_MenuClassiTolleranza_Click();
 
-    // The branch of keys 15 to 20 while the mode is on. Keys 16 and 18 find
-    // the display already normalised and the unit texts of the conversion.
-    Esito Tasto(TastoNum tasto, UnitaPressione& unita, Schermo& schermo);
+    // The branch of a keypad key while the mode's keys are in force, nothing
+    // otherwise and for the keys outside 15 to 20. Keys 16 and 18 find the
+    // display already normalised and the unit texts of the conversion.
+    std::optional<Esito> Tasto(TastoNum tasto, UnitaPressione& unita, Schermo& schermo);
 
   private:
     void Entra();
     void Esci();
 
     Esito Azzera(Schermo& schermo);
-    Esito Memorizza(double& temperatura, const QString& nome, UnitaPressione& unita,
-                    Schermo& schermo);
+    Esito Memorizza(TemperaturaTolleranza quale, UnitaPressione& unita, Schermo& schermo);
     Esito MostraLimiti();
     Esito Verdetti(Schermo& schermo);
 
     VistaTasti& tasti;
-    ListaStorico& storico;
-    const AzioniMenu& azioni;
+    Regolazioni& regolazioni;
+    Modi& modi;
     Pulsantiera& pulsantiera;
 };
 

@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/coda.h"
 #include "app/disegni.h"
@@ -185,6 +186,11 @@ VistaTasti::VistaTasti(QWidget* faccia, CodaPressioni& coda) {
             });
         });
     }
+    for (const auto& [speciale, cella] :
+         {std::pair{Ni100, Pt100}, std::pair{Ntc, Pt100}, std::pair{Kty, Pt1000}}) {
+        sensori.Tasto(speciale)->move(sensori.Tasto(cella)->pos());
+        sensori.Mostra(speciale, false);
+    }
     for (int i = 0; i < NumeroTastiTastierino; ++i) {
         const DescrizioneTasto& disegno = DisegnoTastierino[static_cast<std::size_t>(i)];
         Etichetta* tasto = CreaTasto(faccia, QStringLiteral("Lab_Num_%1").arg(i),
@@ -220,6 +226,11 @@ void VistaTasti::Velistra_Lab_Num_MouseMove(int indice) {
 void VistaTasti::Velistra_Img_Num_Null_MouseMove() {
     servizi::EseguiMessaggiInSospeso();
     tastierino.Ripristina();
+}
+
+void VistaTasti::ColoraNormali() {
+    sensori.ColoraNormali();
+    tastierino.ColoraNormali();
 }
 
 void VistaTasti::ImpostaGrassetto(bool grassetto) {

@@ -27,10 +27,8 @@
 
 namespace {
 
+using velistra::TastoNum;
 using velistra::Velistra;
-
-constexpr int TastoCancella = 13;
-constexpr int TastoGradiSegnale = 18;
 
 // Counts the paints of every widget while a timed step runs.
 class ContaRidisegni : public QObject {
@@ -103,7 +101,7 @@ void RiportaStorico(Velistra& finestra, int righe) {
     if (RigheStorico(finestra) > righe + 1000) PreparaStorico(finestra, righe);
 }
 
-void Premi(Velistra& finestra, int tasto) {
+void Premi(Velistra& finestra, TastoNum tasto) {
     finestra.Velistra_Lab_Num_Click(tasto);
     EventiInSospeso();
 }
@@ -158,18 +156,18 @@ BENCHMARK(BM_AggiungiStorico)->Arg(10)->Arg(10000)->Arg(100000)->Unit(benchmark:
 void BM_TastoCifra(benchmark::State& stato) {
     Velistra& finestra = Condivisa();
     PreparaStorico(finestra, 0);
-    Premi(finestra, TastoCancella);
+    Premi(finestra, TastoNum::C);
     int cifre = 0;
     long long ridisegniTotali = 0;
     for (auto _ : stato) {
         if (cifre == 8) {
             stato.PauseTiming();
-            Premi(finestra, TastoCancella);
+            Premi(finestra, TastoNum::C);
             cifre = 0;
             stato.ResumeTiming();
         }
         IniziaConteggio();
-        Premi(finestra, 5);
+        Premi(finestra, TastoNum::Cinque);
         ++cifre;
         ridisegniTotali += ridisegni->conteggio;
         ridisegni->attivo = false;
@@ -189,11 +187,11 @@ void BM_TastoConversione(benchmark::State& stato) {
     for (auto _ : stato) {
         stato.PauseTiming();
         RiportaStorico(finestra, righe);
-        for (int tasto : {TastoCancella, 1, 0, 0})
+        for (TastoNum tasto : {TastoNum::C, TastoNum::Uno, TastoNum::Zero, TastoNum::Zero})
             Premi(finestra, tasto);
         stato.ResumeTiming();
         IniziaConteggio();
-        Premi(finestra, TastoGradiSegnale);
+        Premi(finestra, TastoNum::VersoSegnale);
         ridisegniTotali += ridisegni->conteggio;
         ridisegni->attivo = false;
     }

@@ -9,6 +9,7 @@
 #include "aiuto.h"
 
 using aiuto::Banco;
+using velistra::TastoNum;
 
 namespace {
 
@@ -22,7 +23,7 @@ QStringList Righe(int da, int a) {
 
 // A history of exactly the lines "riga 0" … "riga n-1".
 void Riempi(Banco& banco, int n) {
-    banco.ClicTasto(aiuto::tasti::Clear);
+    banco.ClicTasto(TastoNum::Clear);
     for (int i = 0; i < n; ++i)
         velistra::AggiungiStorico("riga " + std::to_string(i));
     QCoreApplication::processEvents();
@@ -69,7 +70,7 @@ class TestStorico : public QObject {
 
     void aggiuntaSelezionaLUltima() {
         Banco banco;
-        banco.ClicTasto(14);
+        banco.ClicTasto(TastoNum::Clear);
         QVERIFY(banco.Storico().isEmpty());
         velistra::AggiungiStorico("prima");
         QCOMPARE(banco.RigheSelezionate(), QStringList{QStringLiteral("prima")});
@@ -232,7 +233,7 @@ class TestStorico : public QObject {
         QCOMPARE(lista->verticalScrollBar()->value(), lista->verticalScrollBar()->maximum());
         velistra::AggiungiStorico(std::string(100, '9'));
         QVERIFY(lista->horizontalScrollBar()->isVisible());
-        banco.ClicTasto(aiuto::tasti::Clear);
+        banco.ClicTasto(TastoNum::Clear);
         QVERIFY(!lista->verticalScrollBar()->isVisible());
         QVERIFY(!lista->horizontalScrollBar()->isVisible());
         // The wheel scrolls the lines.
@@ -274,7 +275,7 @@ class TestStorico : public QObject {
         QCOMPARE(elenco->childAt(centro.x(), centro.y()), elenco->child(27));
 
         // Items of lines that are gone say so.
-        banco.ClicTasto(aiuto::tasti::Clear);
+        banco.ClicTasto(TastoNum::Clear);
         QCOMPARE(elenco->childCount(), 0);
         QVERIFY(!ultima->isValid());
         QCOMPARE(ultima->text(QAccessible::Name), QString());
@@ -282,9 +283,9 @@ class TestStorico : public QObject {
 
     void clearNonScriveNulla() {
         Banco banco;
-        banco.ClicTasto(14);
+        banco.ClicTasto(TastoNum::Clear);
         QVERIFY(banco.Storico().isEmpty());
-        banco.ClicTasto(17);
+        banco.ClicTasto(TastoNum::Std);
         QCOMPARE(banco.Storico(), QStringList{QStringLiteral("Standard: IPTS 68")});
     }
 };
