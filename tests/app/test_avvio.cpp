@@ -120,8 +120,8 @@ class TestAvvio : public QObject {
 
         using namespace velistra;
         QCOMPARE(Calcolatore.IndiceSensore, int(TcK));
-        QCOMPARE(Calcolatore.Standard, 1);
-        QCOMPARE(Calcolatore.UnitaGradi, 0);
+        QCOMPARE(Calcolatore.Standard, StandardIts90);
+        QCOMPARE(Calcolatore.UnitaGradi, UnitaCelsius);
         QVERIFY(!Calcolatore.ModoCST);
         QCOMPARE(Calcolatore.FormatoGradi, std::string("####0.0##"));
         QCOMPARE(Calcolatore.DecimaliMv, 6);

@@ -98,8 +98,8 @@ class TestModi : public QObject {
         QCOMPARE(banco.Storico().mid(righe),
                  (QStringList{"Temperatura predefinita: °C", "Standard: ITS 90",
                               "Termocoppia: B  (Pt-30%Rh / Pt-6%Rh)"}));
-        QCOMPARE(Calcolatore.UnitaGradi, 0);
-        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(Calcolatore.UnitaGradi, velistra::UnitaCelsius);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
         QCOMPARE(Calcolatore.IndiceSensore, int(velistra::TcB));
         QCOMPARE(banco.Immagine("Img_Gradi"), velistra::Immagine::Celsius);
         QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::Its90);
@@ -131,7 +131,7 @@ class TestModi : public QObject {
         banco.Azione(Tolleranza)->trigger();
         QCOMPARE(banco.Storico().mid(prima), righe);
         QVERIFY(!Calcolatore.ModoCST);
-        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
         QCOMPARE(Tasti15a20(banco), DidascalieTolleranza);
     }
 
@@ -161,7 +161,7 @@ class TestModi : public QObject {
         QCOMPARE(Calcolatore.TemperaturaRilevata, 0.0);
         QCOMPARE(Calcolatore.TemperaturaTeorica, 0.0);
         QCOMPARE(banco.Display(), QStringLiteral("42"));
-        QCOMPARE(Calcolatore.UnitaGradi, 0);
+        QCOMPARE(Calcolatore.UnitaGradi, velistra::UnitaCelsius);
         banco.ClicNumero(QStringLiteral("7"));
         QCOMPARE(banco.Display(), QStringLiteral("7"));
     }
@@ -400,7 +400,7 @@ class TestModi : public QObject {
         QVERIFY(banco.Tasto(Cst)->isHidden());
         QVERIFY(!banco.Azione(Tolleranza)->isEnabled());
         // Neither the standard nor the custom switch changes.
-        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
         QVERIFY(!Calcolatore.ModoCST);
     }
 
@@ -426,7 +426,7 @@ class TestModi : public QObject {
         QVERIFY(!banco.Azione(comando)->isChecked());
         QCOMPARE(banco.Storico().mid(banco.Storico().size() - 2),
                  (QStringList{"Standard: ITS 90", DescrizioneK}));
-        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
         QVERIFY(!Calcolatore.ModoCST);
         QCOMPARE(Calcolatore.IndiceSensore, int(velistra::TcK));
         QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::Its90);
@@ -521,7 +521,7 @@ class TestModi : public QObject {
         const qsizetype prima = banco.Storico().size();
         banco.Premi(Qt::Key_F11);
         QCOMPARE(banco.Storico().mid(prima), QStringList{DescrizioneK});
-        QCOMPARE(Calcolatore.Standard, 0);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIpts68);
         QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::StandardDin);
         QVERIFY(banco.Tasto(Std)->isVisible());
         QCOMPARE(banco.Tasto(Std)->text(), QStringLiteral("LIM"));
@@ -545,12 +545,12 @@ class TestModi : public QObject {
         banco.Premi(Qt::Key_F11);
         const qsizetype prima = banco.Storico().size();
         banco.Premi(Qt::Key_F5);
-        QCOMPARE(Calcolatore.Standard, 0);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIpts68);
         banco.Premi(Qt::Key_F5);
         banco.Premi(Qt::Key_F7);
         QCOMPARE(banco.Storico().mid(prima), (QStringList{"Standard: IPTS 68", "Standard: ITS 90",
                                                           "Standard: ITS 90 (CST non definito)"}));
-        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
         QCOMPARE(Calcolatore.IndiceSensore, int(velistra::Ni100));
         QVERIFY(banco.Tasto(Std)->isHidden());
     }

@@ -109,8 +109,8 @@ class TestSelezione : public QObject {
         banco.ClicNumero(QStringLiteral("12.5"));
         banco.ClicSensore(velistra::TcT);
         QCOMPARE(banco.Display(), QStringLiteral("12.5"));
-        QCOMPARE(Calcolatore.Standard, 1);
-        QCOMPARE(Calcolatore.UnitaGradi, 0);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
+        QCOMPARE(Calcolatore.UnitaGradi, velistra::UnitaCelsius);
         QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::Its90);
     }
 

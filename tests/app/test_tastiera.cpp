@@ -217,7 +217,7 @@ class TestTastiera : public QObject {
         const qsizetype righe = banco.Storico().size();
         QTest::keyClick(lista, Qt::Key_F6);
         QCOMPARE(banco.Storico().size(), righe + 1);
-        QCOMPARE(Calcolatore.UnitaGradi, 1);
+        QCOMPARE(Calcolatore.UnitaGradi, velistra::UnitaFahrenheit);
     }
 
     // Keys and clicks already waiting when a press starts act after it, in
@@ -266,7 +266,7 @@ class TestTastiera : public QObject {
         });
         banco.Premi(Qt::Key_F5);
         QVERIFY(cliccato);
-        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
         QVERIFY(!l->isEnabled());
         QCOMPARE(Calcolatore.IndiceSensore, int(velistra::TcK));
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Standard: ITS 90"));

@@ -247,7 +247,8 @@ class TestTastierino : public QObject {
         banco.ClicTasto(GradiKelvin);
         QCOMPARE(banco.UltimaRiga(), riga);
         QCOMPARE(banco.Display(), display);
-        QCOMPARE(Calcolatore.UnitaGradi, fahrenheit ? 1 : 0);
+        QCOMPARE(Calcolatore.UnitaGradi,
+                 fahrenheit ? velistra::UnitaFahrenheit : velistra::UnitaCelsius);
     }
 
     // "Errore" reads as 0 once completed to "Errore.0".
@@ -302,8 +303,8 @@ class TestTastierino : public QObject {
             banco.ClicTasto(tasto);
             QCOMPARE(banco.Storico().mid(prima.size()), QStringList{cifre + coda});
             QCOMPARE(banco.Display(), QStringLiteral("Errore"));
-            QCOMPARE(Calcolatore.UnitaGradi, 0);
-            QCOMPARE(Calcolatore.Standard, 1);
+            QCOMPARE(Calcolatore.UnitaGradi, velistra::UnitaCelsius);
+            QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
             banco.ClicTasto(dopo);
             QCOMPARE(banco.Display(), display);
         }
@@ -334,7 +335,7 @@ class TestTastierino : public QObject {
         QCOMPARE(banco.Immagine("Img_Gradi"), velistra::Immagine::Celsius);
         QCOMPARE(banco.Tasto(VersoGradi)->text(), QStringLiteral("mV > °C"));
         QCOMPARE(banco.Display(), QStringLiteral("25"));
-        QCOMPARE(Calcolatore.UnitaGradi, 0);
+        QCOMPARE(Calcolatore.UnitaGradi, velistra::UnitaCelsius);
     }
 
     // From ITS-90 to IPTS-68 and back with thermocouple L, which has no
@@ -402,7 +403,7 @@ class TestTastierino : public QObject {
         banco.ClicTasto(Std);
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Standard: ITS 90"));
         QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::Its90);
-        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
         QVERIFY(!Calcolatore.ModoCST);
     }
 
@@ -430,7 +431,7 @@ class TestTastierino : public QObject {
         QCOMPARE(banco.Storico().mid(righe),
                  QStringList{QStringLiteral("Standard: ITS 90 (CST non definito)")});
         QVERIFY(!Calcolatore.ModoCST);
-        QCOMPARE(Calcolatore.Standard, ipts68 ? 0 : 1);
+        QCOMPARE(Calcolatore.Standard, ipts68 ? velistra::StandardIpts68 : velistra::StandardIts90);
         QCOMPARE(banco.Immagine("Img_Standard"), immagine);
     }
 
@@ -449,14 +450,14 @@ class TestTastierino : public QObject {
         QCOMPARE(banco.Storico().mid(righe),
                  (QStringList{"Standard: Personalizzato (CST)", "Termocoppia: Mia K"}));
         QVERIFY(Calcolatore.ModoCST);
-        QCOMPARE(Calcolatore.Standard, 0);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIpts68);
         QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::StandardCst);
 
         righe = banco.Storico().size();
         banco.ClicTasto(Std);
         QCOMPARE(banco.Storico().mid(righe), QStringList{QStringLiteral("Standard: ITS 90")});
         QVERIFY(!Calcolatore.ModoCST);
-        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
         QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::Its90);
         QVERIFY(banco.Tasto(Cst)->isEnabled());
     }
@@ -469,9 +470,9 @@ class TestTastierino : public QObject {
         banco.Tasto(Cst)->hide();
         banco->Velistra_Lab_Num_Click(Std);
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Standard: IPTS 68"));
-        QCOMPARE(Calcolatore.Standard, 0);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIpts68);
         banco->Velistra_Lab_Num_Click(Std);
-        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
         banco->Velistra_Lab_Num_Click(Cst);
         QVERIFY(Calcolatore.ModoCST);
         QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::StandardCst);
