@@ -48,7 +48,7 @@ Velistra::Velistra(QWidget* parent) : QMainWindow(parent), coda(std::make_unique
     const AzioniMenu& azioni = comandi->Azioni();
 
     indicatori = std::make_unique<Indicatori>(faccia);
-    tasti = std::make_unique<VistaTasti>(faccia, *coda);
+    tasti = std::make_unique<VistaTasti>(faccia, *coda, *comandi);
     campoFuoco = new CampoFuoco(faccia);
     storico = new ListaStorico(faccia, campoFuoco);
     storico->ImpostaMenuContestuale(azioni.MenuModifica);
@@ -74,12 +74,6 @@ Velistra::Velistra(QWidget* parent) : QMainWindow(parent), coda(std::make_unique
     tastiera->Osserva(campoFuoco);
 
     numeri = std::make_unique<ComandiNumeri>(*tastierino, *storico, *regolazioni, *comandi);
-    comandi->Collega(&AzioniMenu::MenuGrassetto, [this, &azioni] {
-        tasti->ImpostaGrassetto(InvertiSpunta(azioni.MenuGrassetto));
-    });
-    comandi->Collega(&AzioniMenu::MenuSottolinea, [this, &azioni] {
-        tasti->ImpostaSottolineaPassaggio(InvertiSpunta(azioni.MenuSottolinea));
-    });
     secondarie = new FinestreSecondarie(*this);
     informazioni = std::make_unique<Informazioni>(*this, *comandi, *storico, *secondarie);
     comandiDesktop = std::make_unique<ComandiDesktop>(*this, *comandi, *tastierino,

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/coda.h"
+#include "app/comandi.h"
 #include "app/disegni.h"
 #include "app/etichetta.h"
 #include "app/servizi.h"
@@ -157,7 +158,12 @@ void FilaTasti::ImpostaGrassetto(bool grassetto) {
     }
 }
 
-VistaTasti::VistaTasti(QWidget* faccia, CodaPressioni& coda) {
+VistaTasti::VistaTasti(QWidget* faccia, CodaPressioni& coda, Collegamenti& comandi) {
+    MenuGrassetto = comandi.Collega(&AzioniMenu::MenuGrassetto,
+                                    [this] { ImpostaGrassetto(InvertiSpunta(MenuGrassetto)); });
+    MenuSottolinea = comandi.Collega(&AzioniMenu::MenuSottolinea, [this] {
+        SottolineaPassaggio = InvertiSpunta(MenuSottolinea);
+    });
     // The hit areas come first, so that the keys lie over them.
     SulPassaggio(CreaAreaNulla(faccia, QStringLiteral("Img_TC_Null"), AreaSensori),
                  [this, &coda] { coda.Esegui([this] { Velistra_Img_TC_Null_MouseMove(); }); });

@@ -11,11 +11,13 @@
 
 #include "app/tasti.h"
 
+class QAction;
 class QWidget;
 
 namespace velistra {
 
 class CodaPressioni;
+class Collegamenti;
 class Etichetta;
 
 // One group of keys, by index.
@@ -64,8 +66,9 @@ class VistaTasti {
     // queue, if the key is still on offer when its turn comes. The pointer
     // leaving the face's window ends the highlight of both groups. Ni100
     // and NTC lie on the PT100 cell and KTY on the PT1000 cell, hidden until
-    // a special-sensor mode shows them.
-    VistaTasti(QWidget* faccia, CodaPressioni& coda);
+    // a special-sensor mode shows them. Binds "Caratteri in grassetto" and
+    // "Sottolinea al passaggio".
+    VistaTasti(QWidget* faccia, CodaPressioni& coda, Collegamenti& comandi);
 
     // Who handles the clicks.
     void SuClicSensore(std::function<void(int)> gestore) { clicSensore = std::move(gestore); }
@@ -96,13 +99,14 @@ class VistaTasti {
     void Velistra_Lab_Num_MouseMove(int indice);
     void Velistra_Img_Num_Null_MouseMove();
 
+  private:
     // "Caratteri in grassetto" and "Sottolinea al passaggio", by their ticks.
     void ImpostaGrassetto(bool grassetto);
-    void ImpostaSottolineaPassaggio(bool sottolinea) { SottolineaPassaggio = sottolinea; }
 
-  private:
     FilaTasti sensori;    // Lab_TC, by sensor index
     FilaTasti tastierino; // Lab_Num, by keypad index
+    QAction* MenuGrassetto = nullptr;
+    QAction* MenuSottolinea = nullptr;
     bool SottolineaPassaggio = false;
     std::function<void(int)> clicSensore;
     std::function<void(TastoNum)> clicTastierino;
