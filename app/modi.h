@@ -40,11 +40,10 @@ class Modi {
     void Imposta(Modo modo, bool attivo);
     // Whether a mode's menu item can be chosen.
     void Offri(Modo modo, bool offerto);
-    // The menu item of a mode.
-    QAction* Voce(Modo modo) const;
 
-    // Keys 15 to 20 take the branches of tolerance mode: only once entering
+    // Keys 15 to 20 take the branches of tolerance mode only once entering
     // the mode has brought °C, ITS-90 and no custom set with the normal keys.
+    // This is the engine's ModoTolleranza, written here alone.
     void ImpostaTastiTolleranza(bool attivi);
     bool TastiTolleranza() const;
 
@@ -53,6 +52,8 @@ class Modi {
     void AggiornaTastiConversione();
 
   private:
+    QAction* Voce(Modo modo) const;
+
     VistaTasti& tasti;
     VociModi voci;
     InsiemeModi attivi;

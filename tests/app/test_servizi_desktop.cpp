@@ -26,7 +26,6 @@
 
 using aiuto::Banco;
 using namespace velistra;
-using velistra::TastoNum;
 
 namespace {
 
