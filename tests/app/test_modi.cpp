@@ -128,7 +128,7 @@ class TestModi : public QObject {
         banco.ClicSensore(sensore);
         const qsizetype prima = banco.Storico().size();
 
-        banco.Azione(Tolleranza)->trigger();
+        Scorciatoia(banco, Tolleranza);
         QCOMPARE(banco.Storico().mid(prima), righe);
         QVERIFY(!Calcolatore.ModoCST);
         QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
@@ -139,7 +139,7 @@ class TestModi : public QObject {
     void entrataSenzaRighe() {
         Banco banco;
         const QStringList prima = banco.Storico();
-        banco.Azione(Tolleranza)->trigger();
+        Scorciatoia(banco, Tolleranza);
         QCOMPARE(banco.Storico(), prima);
         QVERIFY(Calcolatore.ModoTolleranza);
     }
@@ -148,7 +148,7 @@ class TestModi : public QObject {
     // decimal sign; the display stays, the next digit starts a new number.
     void rst() {
         Banco banco;
-        banco.Azione(Tolleranza)->trigger();
+        Scorciatoia(banco, Tolleranza);
         Calcolatore.TemperaturaRilevata = 12;
         Calcolatore.TemperaturaTeorica = 13;
         banco.ClicNumero(QStringLiteral("42"));
@@ -208,7 +208,7 @@ class TestModi : public QObject {
         QFETCH(double, rilevata);
         QFETCH(double, teorica);
         Banco banco;
-        banco.Azione(Tolleranza)->trigger();
+        Scorciatoia(banco, Tolleranza);
         // "RST" asks for a new number: the point then starts one.
         banco.ClicTasto(Unita);
         banco.Scrivi(scritto);
@@ -230,7 +230,7 @@ class TestModi : public QObject {
     // temperature keeps its value.
     void memorizzazioneFallita() {
         Banco banco;
-        banco.Azione(Tolleranza)->trigger();
+        Scorciatoia(banco, Tolleranza);
         Calcolatore.TemperaturaRilevata = 7;
         const QString enorme = QStringLiteral("9").repeated(400);
         banco.Scrivi(enorme);
@@ -245,7 +245,7 @@ class TestModi : public QObject {
     // Key 20 writes the verdicts of the three classes of thermocouple K.
     void verdettiK() {
         Banco banco;
-        banco.Azione(Tolleranza)->trigger();
+        Scorciatoia(banco, Tolleranza);
         banco.ClicNumero(QStringLiteral("25"));
         banco.ClicTasto(VersoGradi);
         banco.ClicNumero(QStringLiteral("25.5"));
@@ -283,7 +283,7 @@ class TestModi : public QObject {
         QFETCH(QString, inizio);
         Banco banco;
         banco.ClicSensore(sensore);
-        banco.Azione(Tolleranza)->trigger();
+        Scorciatoia(banco, Tolleranza);
         banco.ClicNumero(QStringLiteral("25"));
         banco.ClicTasto(VersoGradi);
         const QStringList prima = banco.Storico();
@@ -312,7 +312,7 @@ class TestModi : public QObject {
     // ends before the display is tidied.
     void tasto19() {
         Banco banco(IniCstK);
-        banco.Azione(Tolleranza)->trigger();
+        Scorciatoia(banco, Tolleranza);
         banco.ClicNumero(QStringLiteral("12"));
         const QStringList prima = banco.Storico();
         banco.ClicTasto(Cst);
@@ -421,7 +421,7 @@ class TestModi : public QObject {
         if (personalizzato) banco.ClicTasto(Cst);
         QCOMPARE(Calcolatore.ModoCST, personalizzato);
         Scorciatoia(banco, comando);
-        banco.Azione(comando)->trigger();
+        Scorciatoia(banco, comando);
 
         QVERIFY(!banco.Azione(comando)->isChecked());
         QCOMPARE(banco.Storico().mid(banco.Storico().size() - 2),
