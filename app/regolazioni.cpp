@@ -130,6 +130,10 @@ void Regolazioni::ImpostaPrecisione(bool aumentata) {
                                : QStringLiteral("Dati in singola precisione"));
 }
 
+void Regolazioni::PrecisioneDiPartenza() {
+    velistra::ImpostaPrecisione(false);
+}
+
 void Regolazioni::MemorizzaTemperatura(TemperaturaTolleranza quale, double gradi) {
     Temperatura(quale) = gradi;
     storico.AggiungiConPunti(NomeTemperatura(quale) + Uguale + GradiCelsius(gradi));

@@ -57,6 +57,8 @@ class Regolazioni {
 
     // Single or increased precision of the number formats.
     void ImpostaPrecisione(bool aumentata);
+    // Single precision as start-up ends, without a history line.
+    void PrecisioneDiPartenza();
 
     // A tolerance temperature from the display, its line with "." as decimal
     // sign.

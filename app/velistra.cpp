@@ -27,7 +27,6 @@
 #include "app/vista_tasti.h"
 #include "editor/frm_custom.h"
 #include "engine/cst.h"
-#include "engine/stato.h"
 #include "platform/desktop.h"
 
 namespace velistra {
@@ -121,7 +120,7 @@ void Velistra::Velistra_Form_Load() {
     CaricaCST();
     informazioni->DeterminaOS(true);
     MostraVociSistema();
-    ImpostaPrecisione(false);
+    regolazioni->PrecisioneDiPartenza();
     campoFuoco->setFocus();
     CaricamentoInCorso = false;
 }
