@@ -8,10 +8,10 @@
 
 #include "app/comandi.h"
 #include "app/pressione.h"
-#include "app/servizi.h"
 #include "engine/finestra.h"
 #include "engine/numeri.h"
 #include "platform/desktop.h"
+#include "servizi/servizi.h"
 
 namespace velistra {
 

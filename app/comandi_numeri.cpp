@@ -7,10 +7,10 @@
 #include "app/comandi.h"
 #include "app/pressione.h"
 #include "app/regolazioni.h"
-#include "app/servizi.h"
 #include "app/storico.h"
 #include "engine/numeri.h"
 #include "engine/stato.h"
+#include "servizi/servizi.h"
 
 namespace velistra {
 

@@ -388,11 +388,13 @@ void Polsino(QPainter& p, const QRectF& r) {
     p.drawRect(QRectF(r.left(), r.top(), r.width(), r.height() / 3.5));
 }
 
-QPixmap Icona32() {
-    QPixmap icona(32, 32);
+// The large icon, drawn on a 32 x 32 grid and scaled to lato x lato pixels.
+QPixmap Icona32(int lato) {
+    QPixmap icona(lato, lato);
     icona.fill(Qt::transparent);
     QPainter p(&icona);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(lato / 32.0, lato / 32.0);
 
     // The pad: ruled sheet, red margin, spiral binding along the top.
     const QRectF foglio(2.5, 5.5, 19, 24);
@@ -607,8 +609,13 @@ QFont CarattereFaccia(double punti) {
 QIcon IconaProgramma() {
     QIcon icona;
     icona.addPixmap(Icona16());
-    icona.addPixmap(Icona32());
+    icona.addPixmap(Icona32(32));
     return icona;
+}
+
+QPixmap IconaProgramma(int lato) {
+    if (lato == 16) return Icona16();
+    return Icona32(lato);
 }
 
 } // namespace velistra

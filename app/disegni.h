@@ -55,6 +55,9 @@ inline QPixmap ImmagineIndicatore(Immagine immagine) {
 }
 // The program's icon (window, notification area), in 16 and 32 pixels.
 QIcon IconaProgramma();
+// The program's icon at lato x lato pixels: the small drawing at 16, the large
+// drawing, scaled, at any other size.
+QPixmap IconaProgramma(int lato);
 
 // The four indicators of the main window.
 enum class Indicatore { Sensori, Standard, Gradi, Segnale };

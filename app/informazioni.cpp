@@ -6,12 +6,12 @@
 #include "app/comandi.h"
 #include "app/finestre_secondarie.h"
 #include "app/frm_about.h"
-#include "app/servizi.h"
 #include "app/storico.h"
 #include "engine/catalogo.h"
 #include "engine/finestra.h"
 #include "engine/impostazioni.h"
 #include "platform/desktop.h"
+#include "servizi/servizi.h"
 
 namespace velistra {
 
@@ -66,14 +66,17 @@ void Informazioni::ImpostaEditor(QWidget* Frm_Custom) {
     if (editor) secondarie.Registra(*editor);
 }
 
+// The system is never a Windows platform here: the text is "N/D".
 QString Informazioni::DeterminaOS(bool ImpostaFlag) {
-    const QString testo = desktop::TestoSistemaOperativo(desktop::PiattaformaSistema(), 0.0f);
+    const QString testo = QStringLiteral("N/D");
     if (ImpostaFlag) bVerificaOS(testo);
     return testo;
 }
 
 void Informazioni::bVerificaOS(const QString& OS_Inserito) {
-    osAnteVista = desktop::SistemaAnteVista(OS_Inserito);
+    osAnteVista = false;
+    for (const char* sistema : {"95", "98", "9x", "ME", "NT4", "NTx", "2000", "2003", "XP"})
+        if (OS_Inserito == QLatin1String(sistema)) osAnteVista = true;
 }
 
 // The manual beside the program, in the desktop's viewer; the command does

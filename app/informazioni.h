@@ -31,11 +31,12 @@ class Informazioni {
     // Until one is given the command does nothing.
     void ImpostaEditor(QWidget* Frm_Custom);
 
-    // The operating-system text: "95" … "7 o successivo" for a Windows
-    // platform, "N/D" for any other system. With the flag it also decides
-    // `OSAnteVista`.
+    // The operating-system text: "N/D", the text for a system that is no
+    // Windows platform. With the flag it also decides `OSAnteVista`.
     QString DeterminaOS(bool ImpostaFlag);
-    // True only for the texts of the systems older than Vista.
+    // `OSAnteVista` is true only for the texts of the systems older than
+    // Vista: "95", "98", "9x", "ME", "NT4", "NTx", "2000", "2003", "XP"
+    // (letter case counts).
     void bVerificaOS(const QString& OS_Inserito);
     bool OSAnteVista() const { return osAnteVista; }
 

@@ -1,12 +1,12 @@
 #include "app/selezione.h"
 
 #include "app/regolazioni.h"
-#include "app/servizi.h"
 #include "app/storico.h"
 #include "app/vista_tasti.h"
 #include "engine/numeri.h"
 #include "engine/stato.h"
 #include "engine/termistori.h"
+#include "servizi/servizi.h"
 
 namespace velistra {
 

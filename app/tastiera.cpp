@@ -6,9 +6,9 @@
 #include "app/coda.h"
 #include "app/modi.h"
 #include "app/pressione.h"
-#include "app/servizi.h"
 #include "engine/catalogo.h"
 #include "engine/stato.h"
+#include "servizi/servizi.h"
 
 namespace velistra {
 

@@ -13,7 +13,6 @@
 #include "app/etichetta.h"
 #include "app/numero_piano.h"
 #include "app/regolazioni.h"
-#include "app/servizi.h"
 #include "app/storico.h"
 #include "app/vista_tasti.h"
 #include "engine/gradi.h"
@@ -22,6 +21,7 @@
 #include "engine/linearizzazioni.h"
 #include "engine/numeri.h"
 #include "engine/stato.h"
+#include "servizi/servizi.h"
 
 namespace velistra {
 

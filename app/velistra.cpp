@@ -19,7 +19,6 @@
 #include "app/modi_sensori.h"
 #include "app/regolazioni.h"
 #include "app/selezione.h"
-#include "app/servizi.h"
 #include "app/storico.h"
 #include "app/tastiera.h"
 #include "app/tastierino.h"
@@ -28,6 +27,7 @@
 #include "editor/frm_custom.h"
 #include "engine/cst.h"
 #include "platform/desktop.h"
+#include "servizi/servizi.h"
 
 namespace velistra {
 
@@ -175,7 +175,7 @@ void Velistra::AggiungiStorico(const std::string& riga) {
     storico->Aggiungi(QString::fromStdString(riga));
 }
 
-int Velistra::MostraMessaggio(const std::string& testo, int stile, const std::string& titolo) {
+int Velistra::MostraMessaggio(const std::string& testo, Stile stile, const std::string& titolo) {
     return servizi::MostraMessaggio(QString::fromStdString(testo), stile,
                                     QString::fromStdString(titolo), this);
 }

@@ -44,7 +44,7 @@ class Velistra : public QMainWindow, public Finestra, public Pulsantiera {
     std::string TestoDisplay() const override;
     std::string DidascaliaSensore(int indice) const override;
     void AggiungiStorico(const std::string& riga) override;
-    int MostraMessaggio(const std::string& testo, int stile, const std::string& titolo) override;
+    int MostraMessaggio(const std::string& testo, Stile stile, const std::string& titolo) override;
 
     // The two hubs: a click on a keypad key or a press of it by start-up, the
     // keyboard or a mode (also of a disabled or hidden key); a click on a

@@ -9,7 +9,7 @@
 #include "app/comandi.h"
 #include "app/disegni.h"
 #include "app/etichetta.h"
-#include "app/servizi.h"
+#include "servizi/servizi.h"
 
 namespace velistra {
 

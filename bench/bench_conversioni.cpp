@@ -30,7 +30,7 @@ class FinestraBench : public Finestra {
         return std::string(Catalogo[i].didascalia);
     }
     void AggiungiStorico(const std::string&) override {}
-    int MostraMessaggio(const std::string&, int, const std::string&) override {
+    int MostraMessaggio(const std::string&, Stile, const std::string&) override {
         return Risposta::Ok;
     }
 };

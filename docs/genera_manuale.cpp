@@ -27,6 +27,7 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -112,15 +113,49 @@ void StileTitoli(QTextDocument& documento, std::vector<Titoletto>& titoli) {
     }
 }
 
+// The Markdown reader gives every line of a code block a block of its own,
+// marked with the fence.
+bool Codice(const QTextBlock& blocco) {
+    return blocco.blockFormat().hasProperty(QTextFormat::BlockCodeFence);
+}
+
 void StileParagrafi(QTextDocument& documento) {
     for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
-        if (b.blockFormat().headingLevel() != 0 || b.textList()) continue;
+        if (b.blockFormat().headingLevel() != 0 || b.textList() || Codice(b)) continue;
         if (QTextCursor(b).currentTable()) continue;
         QTextBlockFormat formato = b.blockFormat();
         formato.setBottomMargin(Punti(1.8));
         formato.setLineHeight(112, QTextBlockFormat::ProportionalHeight);
         QTextCursor(b).setBlockFormat(formato);
     }
+}
+
+// One code block: its first and last line.
+struct BloccoCodice {
+    QTextBlock primo;
+    QTextBlock ultimo;
+};
+
+// Code blocks are single-spaced, their lines without space between them and
+// the usual paragraph space after the last one.
+std::vector<BloccoCodice> StileCodice(QTextDocument& documento) {
+    std::vector<BloccoCodice> blocchi;
+    for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
+        if (!Codice(b)) continue;
+        if (blocchi.empty() || blocchi.back().ultimo.next() != b) blocchi.push_back({b, b});
+        blocchi.back().ultimo = b;
+        QTextBlockFormat formato = b.blockFormat();
+        formato.setTopMargin(0);
+        formato.setBottomMargin(0);
+        formato.setLineHeight(100, QTextBlockFormat::SingleHeight);
+        QTextCursor(b).setBlockFormat(formato);
+    }
+    for (const BloccoCodice& blocco : blocchi) {
+        QTextBlockFormat formato = blocco.ultimo.blockFormat();
+        formato.setBottomMargin(Punti(1.8));
+        QTextCursor(blocco.ultimo).setBlockFormat(formato);
+    }
+    return blocchi;
 }
 
 void StileTabella(QTextTable* tabella) {
@@ -248,18 +283,47 @@ int Impagina(QTextDocument& documento) {
     return documento.pageCount();
 }
 
-// A heading that would stand alone at the foot of a page starts the next one.
-void TitoliConIlTesto(QTextDocument& documento, const std::vector<Titoletto>& titoli,
-                      double altezzaPagina) {
+void NuovaPaginaPrima(const QTextBlock& blocco) {
+    QTextBlockFormat formato = blocco.blockFormat();
+    formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(blocco).setBlockFormat(formato);
+}
+
+// A heading that would stand alone at the foot of a page starts the next one,
+// and so does a code block that would be split over two pages. Taken in the
+// order of the document, so that a page break moves only what has not been
+// placed yet.
+void TieniInsieme(QTextDocument& documento, const std::vector<Titoletto>& titoli,
+                  const std::vector<BloccoCodice>& codici, double altezzaPagina) {
     auto* impaginazione = documento.documentLayout();
-    for (const Titoletto& t : titoli) {
+    struct Voce {
+        QTextBlock primo;
+        QTextBlock ultimo;
+        bool titolo;
+    };
+    std::vector<Voce> voci;
+    for (const Titoletto& t : titoli)
+        voci.push_back({t.blocco, t.blocco, true});
+    // A paragraph that introduces the code ("Esempio:") goes with it.
+    for (const BloccoCodice& c : codici) {
+        const QTextBlock prima = c.primo.previous();
+        const bool introduce = prima.isValid() && !Codice(prima) &&
+                               prima.blockFormat().headingLevel() == 0 &&
+                               prima.text().trimmed().endsWith(u':');
+        voci.push_back({introduce ? prima : c.primo, c.ultimo, false});
+    }
+    std::sort(voci.begin(), voci.end(),
+              [](const Voce& a, const Voce& b) { return a.primo.position() < b.primo.position(); });
+    for (const Voce& v : voci) {
         Impagina(documento);
-        const QRectF r = impaginazione->blockBoundingRect(t.blocco);
-        const double resto = altezzaPagina - std::fmod(r.bottom(), altezzaPagina);
-        if (resto < 0.12 * altezzaPagina) {
-            QTextBlockFormat formato = t.blocco.blockFormat();
-            formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            QTextCursor(t.blocco).setBlockFormat(formato);
+        const QRectF primo = impaginazione->blockBoundingRect(v.primo);
+        const QRectF ultimo = impaginazione->blockBoundingRect(v.ultimo);
+        if (v.titolo) {
+            const double resto = altezzaPagina - std::fmod(primo.bottom(), altezzaPagina);
+            if (resto < 0.12 * altezzaPagina) NuovaPaginaPrima(v.primo);
+        } else if (std::floor(primo.top() / altezzaPagina) !=
+                   std::floor(ultimo.bottom() / altezzaPagina)) {
+            NuovaPaginaPrima(v.primo);
         }
     }
 }
@@ -318,10 +382,11 @@ int main(int argc, char* argv[]) {
     std::vector<Titoletto> titoli;
     StileTitoli(documento, titoli);
     StileParagrafi(documento);
+    const std::vector<BloccoCodice> codici = StileCodice(documento);
     StileTabelle(documento.rootFrame());
     if (!IncorporaImmagini(documento, QFileInfo(sorgente).absolutePath(), pagina.width())) return 1;
     InserisciIndice(titoli);
-    TitoliConIlTesto(documento, titoli, pagina.height());
+    TieniInsieme(documento, titoli, codici, pagina.height());
     Impagina(documento);
     ScriviNumeriPagina(titoli, pagina.height(), documento.documentLayout());
 

@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/servizi.h"
 #include "editor/casella.h"
 #include "editor/equazione.h"
 #include "editor/frm_custom.h"
 #include "engine/cst.h"
 #include "engine/impostazioni.h"
 #include "engine/numeri.h"
+#include "servizi/servizi.h"
 
 namespace velistra {
 

@@ -1,6 +1,14 @@
 #include "editor/casella.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace velistra {
@@ -36,23 +44,54 @@ EsitoTasto FiltraTasto(const QString& testo, QChar tasto) {
     return esito;
 }
 
+namespace {
+
+// The text box's own shortcuts that change or select text without typing a
+// character. Paste is not among them: pasted text is filtered.
+bool ScorciatoiaDiModifica(const QKeyEvent* evento) {
+    for (const QKeySequence::StandardKey tasto :
+         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo,
+          QKeySequence::SelectAll, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+          QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine})
+        if (evento->matches(tasto)) return true;
+    return false;
+}
+
+} // namespace
+
 void CasellaCoefficiente::keyPressEvent(QKeyEvent* evento) {
-    // Keys that type no character (arrows, Home, End, Delete) move and delete
-    // as usual; every typed character goes through the filter, control
-    // characters (Ctrl with a letter, Enter, Escape) included.
+    if (evento->matches(QKeySequence::Paste)) {
+        evento->accept();
+        // Ctrl+Shift+Insert pastes the selection where the system keeps one.
+        const bool selezione = evento->key() == Qt::Key_Insert &&
+                               evento->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                               QGuiApplication::clipboard()->supportsSelection();
+        Inserisci(QGuiApplication::clipboard()->text(selezione ? QClipboard::Selection
+                                                               : QClipboard::Clipboard));
+        return;
+    }
+    // Keys that type no character (arrows, Home, End, Delete) and the edit
+    // shortcuts act as usual; every other typed character goes through the
+    // filter, control characters (Ctrl with another letter, Enter, Escape)
+    // included.
     const bool indietro = evento->key() == Qt::Key_Backspace;
     const bool carattere = !evento->text().isEmpty() && evento->key() != Qt::Key_Delete;
-    if (!indietro && !carattere) {
+    if ((!indietro && !carattere) || ScorciatoiaDiModifica(evento)) {
         QLineEdit::keyPressEvent(evento);
         return;
     }
     evento->accept();
     QChar tasto = indietro ? TastoIndietro : evento->text().front();
     if (evento->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) tasto = QChar(1);
+    Scrivi(tasto);
+}
 
+void CasellaCoefficiente::Scrivi(QChar tasto) {
     const EsitoTasto esito = FiltraTasto(text(), tasto);
     if (esito.testo) {
-        setText(*esito.testo);
+        // Written over the whole text, so that undo can bring the old text back.
+        selectAll();
+        insert(*esito.testo);
         setCursorPosition(static_cast<int>(esito.testo->size()));
     }
     if (isReadOnly() || esito.tasto.isNull()) return;
@@ -60,6 +99,49 @@ void CasellaCoefficiente::keyPressEvent(QKeyEvent* evento) {
         backspace();
     else
         insert(QString(esito.tasto));
+}
+
+void CasellaCoefficiente::Inserisci(const QString& testo) {
+    if (isReadOnly()) return;
+    for (const QChar carattere : testo)
+        Scrivi(carattere);
+}
+
+void CasellaCoefficiente::contextMenuEvent(QContextMenuEvent* evento) {
+    QMenu* menu = createStandardContextMenu();
+    // The menu's Paste filters the clipboard's text as typed text. The item
+    // is the one the toolkit connected to paste(), by function or by name
+    // depending on its version.
+    for (QAction* voce : menu->actions())
+        if (disconnect(voce, &QAction::triggered, this, &QLineEdit::paste) ||
+            disconnect(voce, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(voce, &QAction::triggered, this,
+                    [this] { Inserisci(QGuiApplication::clipboard()->text()); });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(evento->globalPos());
+}
+
+void CasellaCoefficiente::mouseReleaseEvent(QMouseEvent* evento) {
+    // A middle click pastes the system's selection at the caret the press placed.
+    if (evento->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        evento->accept();
+        deselect();
+        Inserisci(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(evento);
+}
+
+void CasellaCoefficiente::dropEvent(QDropEvent* evento) {
+    const QString testo = evento->mimeData()->text();
+    if (testo.isNull() || isReadOnly()) {
+        QLineEdit::dropEvent(evento);
+        return;
+    }
+    evento->acceptProposedAction();
+    setCursorPosition(cursorPositionAt(evento->position().toPoint()));
+    Inserisci(testo);
 }
 
 void CasellaCoefficiente::focusInEvent(QFocusEvent* evento) {

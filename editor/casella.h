@@ -1,7 +1,9 @@
 #pragma once
 // A coefficient box of the editor: it takes only text that reads as a decimal
 // number with an optional exponent, selects its whole text when entered and
-// completes an unfinished exponent when left.
+// completes an unfinished exponent when left. Text pasted or dropped into it
+// passes the same filter as typed text, one character at a time; the edit
+// shortcuts (copy, cut, undo, redo, select all) act as in any text box.
 
 #include <QLineEdit>
 #include <QString>
@@ -33,6 +35,15 @@ class CasellaCoefficiente : public QLineEdit {
     void keyPressEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
+    void contextMenuEvent(QContextMenuEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
+
+  private:
+    // One character as if typed at the caret: the filter decides it.
+    void Scrivi(QChar tasto);
+    // Each character of `testo` in turn, as if typed; nothing in a read-only box.
+    void Inserisci(const QString& testo);
 };
 
 } // namespace velistra

@@ -13,13 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/servizi.h"
 #include "editor/casella.h"
 #include "editor/equazione.h"
 #include "engine/catalogo.h"
 #include "engine/cst.h"
 #include "engine/finestra.h"
 #include "engine/impostazioni.h"
+#include "servizi/servizi.h"
 
 namespace velistra {
 
@@ -325,9 +325,9 @@ void Frm_Custom::Frm_Custom_Form_Load() {
          QStringLiteral("PT100"), QStringLiteral("PT1000"), QStringLiteral("Ni100"),
          QStringLiteral("NTC"),   QStringLiteral("KTY")});
     Cmb_Sensore->setCurrentIndex(TcB);
-    // Every change of the selected item loads that sensor's block.
-    connect(Cmb_Sensore, &QComboBox::currentIndexChanged, this,
-            [this] { Frm_Custom_Cmb_Sensore_Click(); });
+    // Every item the user chooses loads that sensor's block, also the one
+    // already selected: choosing it again throws away the unsaved edits.
+    connect(Cmb_Sensore, &QComboBox::activated, this, [this] { Frm_Custom_Cmb_Sensore_Click(); });
     Frm_Custom_Cmb_Sensore_Click();
 
     for (int i = 0; i < NumeroCaselle; ++i) {
@@ -335,11 +335,6 @@ void Frm_Custom::Frm_Custom_Form_Load() {
         carattere.setBold(Modificabile(i));
         Lab_A[i]->setFont(carattere);
     }
-}
-
-void Frm_Custom::Mostra() {
-    show();
-    activateWindow();
 }
 
 void Frm_Custom::closeEvent(QCloseEvent* evento) {
@@ -395,12 +390,10 @@ void Frm_Custom::Frm_Custom_Cmd_Applica_Click() {
         return;
     }
     CaricaCST();
-    emit salvato();
 }
 
 void Frm_Custom::Frm_Custom_Cmd_Chiudi_Click() {
     hide();
-    emit chiuso();
 }
 
 } // namespace velistra

@@ -1,12 +1,14 @@
 #pragma once
-// The custom sensor editor: one window for the whole run, created hidden at
-// start-up and afterwards only shown and hidden. The user picks a sensor,
-// edits the editable coefficients of its custom set, ticks its series and its
-// "CST" switch, names it and saves it to the settings file.
+// The custom sensor editor: one window for the whole run, once created only
+// shown and hidden. The user picks a sensor, edits the editable coefficients
+// of its custom set, ticks its series and its "CST" switch, names it and saves
+// it to the settings file.
 //
-// The main window talks to it through Mostra() and two signals: it disables
-// itself before calling Mostra() and enables itself again on chiuso(). Create
-// the editor without a parent: a disabled parent would disable it as well.
+// The main window shows it as a secondary window (FinestreSecondarie), which
+// disables the main window while the editor is shown and enables it again
+// when "Chiudi" or a close request hides the editor. Hiding keeps the chosen
+// sensor and the unsaved texts; showing loads nothing. Create the editor
+// without a parent: a disabled parent would disable it as well.
 
 #include <QString>
 #include <QWidget>
@@ -14,6 +16,8 @@
 #include <array>
 #include <memory>
 #include <string>
+
+#include "engine/finestra.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,21 +40,11 @@ class Frm_Custom : public QWidget {
     explicit Frm_Custom(const QString& titoloMessaggi, QWidget* parent = nullptr);
     ~Frm_Custom() override;
 
-    // Shows the editor modeless and makes it the active window. Loads nothing:
-    // the editor shows the sensor and the texts it held when it was hidden.
-    void Mostra();
-
     // The equation window of the thermistors, and whether it is meant to be shown.
     Frm_Help1* FinestraEquazione() const { return finestraEquazione.get(); }
     bool FinestraEquazioneAperta() const { return finestraEquazioneAperta; }
     // The name that the next save writes under "Nome".
     const QString& NomeSensore() const { return nomeSensore; }
-
-  signals:
-    // "Applica" wrote the shown sensor and the custom sets were reloaded.
-    void salvato();
-    // The editor was hidden ("Chiudi" or a close request).
-    void chiuso();
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -79,7 +73,7 @@ class Frm_Custom : public QWidget {
     // Definition ranges and sensor name (nome_intervalli.cpp).
     void MostraIntervalli(const QString& indice);
     void ImpostaNome(const QString& indice);
-    void Messaggio(const QString& testo, int stile);
+    void Messaggio(const QString& testo, Stile stile);
 
     void NascondiEquazione();
     QString IndiceScelto() const;

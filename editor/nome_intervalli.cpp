@@ -3,12 +3,12 @@
 
 #include <array>
 
-#include "app/servizi.h"
 #include "editor/frm_custom.h"
 #include "engine/catalogo.h"
 #include "engine/finestra.h"
 #include "engine/impostazioni.h"
 #include "engine/numeri.h"
+#include "servizi/servizi.h"
 
 namespace velistra {
 
@@ -46,11 +46,11 @@ constexpr std::array<const char*, NumeroSensori> Intervalli{
     Termistori,
 };
 
-constexpr int StileInformazione = Stile::Informazione | Stile::SoloOk | Stile::InPrimoPiano;
+constexpr Stile StileInformazione = Stile::Informazione | Stile::SoloOk | Stile::InPrimoPiano;
 
 } // namespace
 
-void Frm_Custom::Messaggio(const QString& testo, int stile) {
+void Frm_Custom::Messaggio(const QString& testo, Stile stile) {
     servizi::MostraMessaggio(testo, stile, titoloMessaggi, this);
 }
 

@@ -28,7 +28,7 @@ void AggiungiStorico(const std::string& riga) {
     if (registrata) registrata->AggiungiStorico(riga);
 }
 
-int MostraMessaggio(const std::string& testo, int stile, const std::string& titolo) {
+int MostraMessaggio(const std::string& testo, Stile stile, const std::string& titolo) {
     return registrata ? registrata->MostraMessaggio(testo, stile, titolo) : Risposta::Ok;
 }
 

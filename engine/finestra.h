@@ -6,15 +6,39 @@
 
 namespace velistra {
 
-// Message box styles, as bit values: buttons, icon, foreground.
-namespace Stile {
-inline constexpr int SoloOk = 0;
-inline constexpr int OkAnnulla = 1;
-inline constexpr int Critico = 16;
-inline constexpr int Esclamativo = 48;
-inline constexpr int Informazione = 64;
-inline constexpr int InPrimoPiano = 65536;
-} // namespace Stile
+// A message box's style: an icon, the buttons and whether the box comes to
+// the foreground, joined with |, e.g. Stile::Informazione | Stile::SoloOk |
+// Stile::InPrimoPiano. Only the named parts make a style.
+class Stile {
+  public:
+    static const Stile SoloOk;
+    static const Stile OkAnnulla;
+    static const Stile Critico;
+    static const Stile Esclamativo;
+    static const Stile Informazione;
+    static const Stile InPrimoPiano;
+
+    friend constexpr Stile operator|(Stile a, Stile b) { return Stile(a.bit | b.bit); }
+    constexpr bool operator==(const Stile&) const = default;
+
+    // The icon part (Critico, Esclamativo, Informazione; SoloOk when none)
+    // and the buttons part (SoloOk or OkAnnulla).
+    constexpr Stile Icona() const { return Stile(bit & 0xF0u); }
+    constexpr Stile Pulsanti() const { return Stile(bit & 0x0Fu); }
+    // Whether the box comes to the foreground.
+    constexpr bool PortaInPrimoPiano() const { return (bit & BitPrimoPiano) != 0; }
+
+  private:
+    static constexpr unsigned BitPrimoPiano = 0x10000u;
+    constexpr explicit Stile(unsigned bit) : bit(bit) {}
+    unsigned bit;
+};
+inline constexpr Stile Stile::SoloOk{0x0u};
+inline constexpr Stile Stile::OkAnnulla{0x1u};
+inline constexpr Stile Stile::Critico{0x10u};
+inline constexpr Stile Stile::Esclamativo{0x30u};
+inline constexpr Stile Stile::Informazione{0x40u};
+inline constexpr Stile Stile::InPrimoPiano{BitPrimoPiano};
 
 // Button results of a message box.
 namespace Risposta {
@@ -32,7 +56,8 @@ class Finestra {
     // Appends a line to the history list and selects it.
     virtual void AggiungiStorico(const std::string& riga) = 0;
     // Shows a message box; gives the button pressed.
-    virtual int MostraMessaggio(const std::string& testo, int stile, const std::string& titolo) = 0;
+    virtual int MostraMessaggio(const std::string& testo, Stile stile,
+                                const std::string& titolo) = 0;
 };
 
 // Registers the window the engine talks to (nullptr: none).
@@ -44,6 +69,6 @@ Finestra* FinestraRegistrata();
 std::string TestoDisplay();
 std::string DidascaliaSensore(int indice);
 void AggiungiStorico(const std::string& riga);
-int MostraMessaggio(const std::string& testo, int stile, const std::string& titolo);
+int MostraMessaggio(const std::string& testo, Stile stile, const std::string& titolo);
 
 } // namespace velistra

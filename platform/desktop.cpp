@@ -1,6 +1,7 @@
 #include "platform/desktop.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,11 +9,12 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
+#include <functional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,28 +22,32 @@
 namespace velistra::desktop {
 namespace {
 
-const QString kNomeProgramma = QStringLiteral("Velistra TC/RTD");
-const QString kNomeCollegamento = QStringLiteral("Velistra TC-RTD");
+const QString NomeProgramma = QStringLiteral("Velistra TC/RTD");
+const QString NomeCollegamento = QStringLiteral("Velistra TC-RTD");
+// What the entries show beside the name: a line on the program, and the
+// program's icon by its name in the icon theme.
+const QString CommentoVoce = QStringLiteral("Calcolatrice per termocoppie e termoresistenze");
+const QString IconaVoce = QStringLiteral("velistra_tc_rtd");
 
 // An absolute path from an XDG variable, or "" when it is unset, empty or
 // relative (such a value is to be ignored).
-QString cartellaDaVariabile(const char* variabile) {
+QString CartellaDaVariabile(const char* variabile) {
     const QString valore = qEnvironmentVariable(variabile);
     return QDir::isAbsolutePath(valore) ? QDir::cleanPath(valore) : QString();
 }
 
-QString sottoHome(const QString& relativo) {
+QString SottoHome(const QString& relativo) {
     const QString home = CartellaHome();
     return home.isEmpty() ? QString() : QDir::cleanPath(home + u'/' + relativo);
 }
 
 // Creates the folder and its missing parents with the given mode; true when
 // the folder is there afterwards.
-bool creaCartella(const QString& cartella, mode_t modo) {
+bool CreaCartella(const QString& cartella, mode_t modo) {
     if (cartella.isEmpty()) return false;
     if (QFileInfo(cartella).isDir()) return true;
     const QString genitore = QFileInfo(cartella).absolutePath();
-    if (genitore != cartella && !creaCartella(genitore, modo)) return false;
+    if (genitore != cartella && !CreaCartella(genitore, modo)) return false;
     if (::mkdir(QFile::encodeName(cartella).constData(), modo) != 0 && errno != EEXIST)
         return false;
     return QFileInfo(cartella).isDir();
@@ -49,7 +55,7 @@ bool creaCartella(const QString& cartella, mode_t modo) {
 
 // Writes the file as a whole: a temporary file beside it, flushed to disk,
 // then renamed over it, so that a reader never sees half an entry.
-bool scriviFile(const QString& file, const QString& testo, bool eseguibile) {
+bool ScriviFile(const QString& file, const QString& testo, bool eseguibile) {
     QSaveFile f(file);
     if (!f.open(QIODevice::WriteOnly)) return false;
     const QByteArray byte = testo.toUtf8();
@@ -62,13 +68,13 @@ bool scriviFile(const QString& file, const QString& testo, bool eseguibile) {
     return f.commit();
 }
 
-bool eControllo(QChar c) {
+bool CarattereDiControllo(QChar c) {
     return c.unicode() < 0x20 || c.unicode() == 0x7f;
 }
 
 // A value of type string: backslash, line feed, tab and carriage return
 // written as escapes.
-QString escapeStringa(const QString& testo) {
+QString EscapeStringa(const QString& testo) {
     QString esito;
     for (const QChar c : testo) {
         switch (c.unicode()) {
@@ -92,7 +98,7 @@ QString escapeStringa(const QString& testo) {
 }
 
 // The value of a string undone of its escapes; nothing for an unknown one.
-std::optional<QString> togliEscapeStringa(const QString& valore) {
+std::optional<QString> TogliEscapeStringa(const QString& valore) {
     QString esito;
     for (qsizetype i = 0; i < valore.size(); ++i) {
         if (valore[i] != u'\\') {
@@ -125,7 +131,7 @@ std::optional<QString> togliEscapeStringa(const QString& valore) {
 
 // The keys of the [Desktop Entry] group, raw values; the first of a key
 // counts. Nothing when the file cannot be read.
-std::optional<QHash<QString, QString>> leggiGruppoDesktop(const QString& file) {
+std::optional<QHash<QString, QString>> LeggiGruppoDesktop(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     QHash<QString, QString> chiavi;
@@ -147,7 +153,7 @@ std::optional<QHash<QString, QString>> leggiGruppoDesktop(const QString& file) {
 
 // What `xdg-user-dir` reads: the XDG_<kind>_DIR lines of user-dirs.dirs, a
 // quoted path that is absolute or starts with $HOME; the last line counts.
-QString cartellaDaUserDirs(const QString& tipo) {
+QString CartellaDaUserDirs(const QString& tipo) {
     const QString configurazione = CartellaConfigurazione();
     if (configurazione.isEmpty()) return {};
     QFile f(configurazione + QLatin1String("/user-dirs.dirs"));
@@ -177,9 +183,135 @@ QString cartellaDaUserDirs(const QString& tipo) {
     return trovata;
 }
 
-bool avviaStaccato(const QString& programma, const QStringList& argomenti, qint64* pid = nullptr) {
+bool AvviaStaccato(const QString& programma, const QStringList& argomenti, qint64* pid = nullptr) {
     return QProcess::startDetached(programma, argomenti, QString(), pid);
 }
+
+// Types a text into the window of a process just started, by xdotool runs
+// one after the other on the event loop, so that the caller never waits:
+//   1. the process's own visible window: every condition of the search must
+//      hold (xdotool "--all"), so no other program's window is ever chosen;
+//      searched again every 100 ms for at most 10 seconds;
+//   2. activation through the window manager; where there is none (no
+//      _NET_ACTIVE_WINDOW), the input focus set on the window directly;
+//   3. the input focus checked every 100 ms for at most 3 seconds: the text
+//      is typed only once the window has it;
+//   4. the text typed, after "--" so that a text starting with "-" is no
+//      option.
+// Each run of xdotool is cut short by `timeout` when the remaining time is
+// over (also when this program ends first); a failing step ends the attempt
+// and nothing is typed. The object deletes itself at the end.
+class InvioTesto : public QObject {
+  public:
+    InvioTesto(QString xdotool, QString timeout, qint64 pid, QString testo)
+        : QObject(QCoreApplication::instance()), xdotool(std::move(xdotool)),
+          timeout(std::move(timeout)), pid(pid), testo(std::move(testo)) {
+        setObjectName(QStringLiteral("InvioCalcolatrice"));
+        scadenza.setRemainingTime(AttesaFinestra);
+        Cerca();
+    }
+
+    // A run still going when the program ends is stopped through `timeout`,
+    // which passes the stop on to xdotool.
+    ~InvioTesto() override {
+        for (QProcess* processo : findChildren<QProcess*>()) {
+            disconnect(processo, nullptr, this, nullptr);
+            if (processo->state() == QProcess::NotRunning) continue;
+            processo->terminate();
+            processo->waitForFinished(500);
+        }
+    }
+
+  private:
+    static constexpr int AttesaFinestra = 10000;
+    static constexpr int AttesaFuoco = 3000;
+    static constexpr int AttesaDigitazione = 10000;
+    static constexpr int Intervallo = 100;
+
+    using Seguito = std::function<void(bool riuscito, const QByteArray& uscita)>;
+
+    void Cerca() {
+        Esegui({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
+                QString::number(pid), QStringLiteral("--onlyvisible")},
+               [this](bool riuscito, const QByteArray& uscita) {
+                   finestra = riuscito ? uscita.split('\n').value(0).trimmed() : QByteArray();
+                   if (!finestra.isEmpty()) {
+                       scadenza.setRemainingTime(AttesaFuoco);
+                       Attiva();
+                   } else {
+                       Riprova(&InvioTesto::Cerca);
+                   }
+               });
+    }
+
+    void Attiva() {
+        const QString id = QString::fromLatin1(finestra);
+        Esegui({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id},
+               [this, id](bool riuscito, const QByteArray&) {
+                   if (riuscito) {
+                       ControllaFuoco();
+                       return;
+                   }
+                   Esegui({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id},
+                          [this](bool, const QByteArray&) { ControllaFuoco(); });
+               });
+    }
+
+    void ControllaFuoco() {
+        Esegui({QStringLiteral("getwindowfocus")}, [this](bool riuscito, const QByteArray& uscita) {
+            if (riuscito && uscita.trimmed() == finestra) {
+                scadenza.setRemainingTime(AttesaDigitazione);
+                Esegui({QStringLiteral("type"), QStringLiteral("--"), testo},
+                       [this](bool, const QByteArray&) { deleteLater(); });
+            } else {
+                Riprova(&InvioTesto::ControllaFuoco);
+            }
+        });
+    }
+
+    // The step again after a short pause, unless the time is over.
+    void Riprova(void (InvioTesto::*passo)()) {
+        if (scadenza.remainingTime() <= Intervallo)
+            deleteLater();
+        else
+            QTimer::singleShot(Intervallo, this, passo);
+    }
+
+    // Runs xdotool with the arguments, for the remaining time at most, then
+    // goes on with `seguito`: whether it ended with status 0, and its output.
+    void Esegui(const QStringList& argomenti, Seguito seguito) {
+        if (scadenza.hasExpired()) {
+            deleteLater();
+            return;
+        }
+        auto* processo = new QProcess(this);
+        processo->setStandardInputFile(QProcess::nullDevice());
+        processo->setStandardErrorFile(QProcess::nullDevice());
+        connect(processo, &QProcess::finished, this,
+                [this, processo, seguito](int stato, QProcess::ExitStatus uscita) {
+                    processo->deleteLater();
+                    seguito(uscita == QProcess::NormalExit && stato == 0,
+                            processo->readAllStandardOutput());
+                });
+        connect(processo, &QProcess::errorOccurred, this, [this](QProcess::ProcessError errore) {
+            if (errore == QProcess::FailedToStart) deleteLater();
+        });
+        if (timeout.isEmpty()) {
+            processo->start(xdotool, argomenti);
+        } else {
+            const double secondi = std::max<qint64>(scadenza.remainingTime(), 1000) / 1000.0;
+            processo->start(timeout,
+                            QStringList{QString::number(secondi, 'f', 1), xdotool} + argomenti);
+        }
+    }
+
+    QString xdotool;
+    QString timeout;
+    qint64 pid;
+    QString testo;
+    QByteArray finestra;
+    QDeadlineTimer scadenza;
+};
 
 } // namespace
 
@@ -192,71 +324,24 @@ QString CartellaHome() {
 }
 
 QString CartellaConfigurazione() {
-    const QString xdg = cartellaDaVariabile("XDG_CONFIG_HOME");
-    return xdg.isEmpty() ? sottoHome(QStringLiteral(".config")) : xdg;
+    const QString xdg = CartellaDaVariabile("XDG_CONFIG_HOME");
+    return xdg.isEmpty() ? SottoHome(QStringLiteral(".config")) : xdg;
 }
 
-QString CartellaDati() {
-    const QString xdg = cartellaDaVariabile("XDG_DATA_HOME");
-    return xdg.isEmpty() ? sottoHome(QStringLiteral(".local/share")) : xdg;
-}
-
-QString CartellaUtente(const QString& tipo) {
-    // The kinds of xdg-user-dirs and the folder names it proposes by default.
-    static const std::array<std::pair<const char*, const char*>, 8> tipi{{
-        {"DESKTOP", "Desktop"},
-        {"DOCUMENTS", "Documents"},
-        {"DOWNLOAD", "Downloads"},
-        {"MUSIC", "Music"},
-        {"PICTURES", "Pictures"},
-        {"PUBLICSHARE", "Public"},
-        {"TEMPLATES", "Templates"},
-        {"VIDEOS", "Videos"},
-    }};
-    for (const auto& [nome, predefinita] : tipi) {
-        if (tipo != QLatin1String(nome)) continue;
-        const QString letta = cartellaDaUserDirs(tipo);
-        return letta.isEmpty() ? sottoHome(QLatin1String(predefinita)) : letta;
-    }
-    return {};
+QString CartellaDesktop() {
+    const QString letta = CartellaDaUserDirs(QStringLiteral("DESKTOP"));
+    return letta.isEmpty() ? SottoHome(QStringLiteral("Desktop")) : letta;
 }
 
 QString PercorsoCartellaSpeciale(const QString& nome) {
-    using Percorso = QString (*)();
-    struct Voce {
-        const char* nome;
-        Percorso percorso; // nullptr: no folder of that kind here
-    };
-    static const std::array<Voce, 17> tabella{{
-        {"DESKTOP", [] { return CartellaUtente(QStringLiteral("DESKTOP")); }},
-        {"PROGRAMS", [] { return CartellaDati() + QLatin1String("/applications"); }},
-        {"CONTROLS", nullptr},
-        {"PRINTERS", nullptr},
-        {"PERSONAL", [] { return CartellaUtente(QStringLiteral("DOCUMENTS")); }},
-        {"FAVORITES", nullptr},
-        {"STARTUP", [] { return CartellaConfigurazione() + QLatin1String("/autostart"); }},
-        // The list of recent documents is one file (recently-used.xbel), not a
-        // folder of shortcuts.
-        {"RECENT", nullptr},
-        {"SENDTO", nullptr},
-        {"BITBUCKET", nullptr},
-        {"STARTMENU", [] { return CartellaDati() + QLatin1String("/applications"); }},
-        {"DESKTOPDIRECTORY", [] { return CartellaUtente(QStringLiteral("DESKTOP")); }},
-        {"DRIVES", nullptr},
-        {"NETWORK", nullptr},
-        {"NETHOOD", nullptr},
-        {"FONTS", [] { return CartellaDati() + QLatin1String("/fonts"); }},
-        {"TEMPLATES", [] { return CartellaUtente(QStringLiteral("TEMPLATES")); }},
-    }};
     const QString chiave = nome.trimmed().toUpper();
-    for (const Voce& voce : tabella) {
-        if (chiave != QLatin1String(voce.nome)) continue;
-        if (!voce.percorso) return {};
-        const QString percorso = voce.percorso();
-        // A base folder that could not be found leaves a relative remainder.
-        return QDir::isAbsolutePath(percorso) ? percorso : QString();
-    }
-    return {};
+    QString percorso;
+    if (chiave == QLatin1String("DESKTOP"))
+        percorso = CartellaDesktop();
+    else if (chiave == QLatin1String("STARTUP"))
+        percorso = CartellaConfigurazione() + QLatin1String("/autostart");
+    // A base folder that could not be found leaves a relative remainder.
+    return QDir::isAbsolutePath(percorso) ? percorso : QString();
 }
 
 QString QuotaArgomentoExec(const QString& argomento) {
@@ -279,11 +364,11 @@ QString QuotaArgomentoExec(const QString& argomento) {
         }
     }
     quotato += u'"';
-    return escapeStringa(quotato);
+    return EscapeStringa(quotato);
 }
 
 std::optional<QStringList> ArgomentiExec(const QString& valore) {
-    const std::optional<QString> testo = togliEscapeStringa(valore);
+    const std::optional<QString> testo = TogliEscapeStringa(valore);
     if (!testo) return std::nullopt;
     const QString& s = *testo;
     QStringList argomenti;
@@ -331,20 +416,21 @@ std::optional<QStringList> ArgomentiExec(const QString& valore) {
 
 std::optional<QString> TestoVoceDesktop(const QString& nome, const QString& eseguibile) {
     if (eseguibile.isEmpty() || nome.trimmed().isEmpty() ||
-        std::any_of(nome.begin(), nome.end(), eControllo) ||
+        std::any_of(nome.begin(), nome.end(), CarattereDiControllo) ||
         std::any_of(eseguibile.begin(), eseguibile.end(), [](QChar c) {
-            return eControllo(c) && c != u'\n' && c != u'\t' && c != u'\r';
+            return CarattereDiControllo(c) && c != u'\n' && c != u'\t' && c != u'\r';
         }))
         return std::nullopt;
     return QLatin1String("[Desktop Entry]\n"
                          "Type=Application\n"
                          "Name=") +
-           escapeStringa(nome) + QLatin1String("\nExec=") + QuotaArgomentoExec(eseguibile) +
-           QLatin1String("\nTerminal=false\n");
+           EscapeStringa(nome) + QLatin1String("\nComment=") + CommentoVoce +
+           QLatin1String("\nIcon=") + IconaVoce + QLatin1String("\nExec=") +
+           QuotaArgomentoExec(eseguibile) + QLatin1String("\nTerminal=false\n");
 }
 
 QString ProgrammaVoceDesktop(const QString& file) {
-    const auto chiavi = leggiGruppoDesktop(file);
+    const auto chiavi = LeggiGruppoDesktop(file);
     if (!chiavi) return {};
     if (chiavi->value(QStringLiteral("Hidden")) == QLatin1String("true") ||
         chiavi->value(QStringLiteral("X-GNOME-Autostart-enabled")) == QLatin1String("false"))
@@ -377,9 +463,9 @@ bool AvvioAutomaticoAttivo(const QString& eseguibile) {
 EsitoAvvioAutomatico InserisciAvvioAutomatico(const QString& eseguibile) {
     if (AvvioAutomaticoAttivo(eseguibile)) return EsitoAvvioAutomatico::NienteDaFare;
     const QString file = FileAvvioAutomatico(eseguibile);
-    const auto testo = TestoVoceDesktop(kNomeProgramma, eseguibile);
-    if (file.isEmpty() || !testo || !creaCartella(QFileInfo(file).path(), 0700) ||
-        !scriviFile(file, *testo, false))
+    const auto testo = TestoVoceDesktop(NomeProgramma, eseguibile);
+    if (file.isEmpty() || !testo || !CreaCartella(QFileInfo(file).path(), 0700) ||
+        !ScriviFile(file, *testo, false))
         return EsitoAvvioAutomatico::Fallito;
     return AvvioAutomaticoAttivo(eseguibile) ? EsitoAvvioAutomatico::Fatto
                                              : EsitoAvvioAutomatico::Fallito;
@@ -395,14 +481,14 @@ EsitoAvvioAutomatico RimuoviAvvioAutomatico(const QString& eseguibile) {
 QString FileCollegamentoDesktop() {
     const QString cartella = PercorsoCartellaSpeciale(QStringLiteral("DESKTOP"));
     return cartella.isEmpty() ? QString()
-                              : cartella + u'/' + kNomeCollegamento + QLatin1String(".desktop");
+                              : cartella + u'/' + NomeCollegamento + QLatin1String(".desktop");
 }
 
 bool CreaCollegamentoDesktop(const QString& eseguibile) {
     const QString file = FileCollegamentoDesktop();
-    const auto testo = TestoVoceDesktop(kNomeCollegamento, eseguibile);
-    return !file.isEmpty() && testo && creaCartella(QFileInfo(file).path(), 0755) &&
-           scriviFile(file, *testo, true);
+    const auto testo = TestoVoceDesktop(NomeCollegamento, eseguibile);
+    return !file.isEmpty() && testo && CreaCartella(QFileInfo(file).path(), 0755) &&
+           ScriviFile(file, *testo, true);
 }
 
 bool EliminaCollegamentoDesktop() {
@@ -424,7 +510,7 @@ QString TrovaCalcolatrice() {
 
 bool AvviaCalcolatrice() {
     const QString calcolatrice = TrovaCalcolatrice();
-    return !calcolatrice.isEmpty() && avviaStaccato(calcolatrice, {});
+    return !calcolatrice.isEmpty() && AvviaStaccato(calcolatrice, {});
 }
 
 bool SessioneX11() {
@@ -436,30 +522,10 @@ bool SessioneX11() {
 bool InviaACalcolatrice(const QString& testo) {
     const QString calcolatrice = TrovaCalcolatrice();
     qint64 pid = 0;
-    if (calcolatrice.isEmpty() || !avviaStaccato(calcolatrice, {}, &pid)) return false;
+    if (calcolatrice.isEmpty() || !AvviaStaccato(calcolatrice, {}, &pid)) return false;
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (!SessioneX11() || xdotool.isEmpty()) return true;
-    // Wait for a visible window of the new process ("." matches any window
-    // name or class), activate it, then type the text; "--" keeps a text that
-    // starts with "-" from being read as an option.
-    const QStringList comando{QStringLiteral("search"),
-                              QStringLiteral("--sync"),
-                              QStringLiteral("--onlyvisible"),
-                              QStringLiteral("--pid"),
-                              QString::number(pid),
-                              QStringLiteral("."),
-                              QStringLiteral("windowactivate"),
-                              QStringLiteral("--sync"),
-                              QStringLiteral("type"),
-                              QStringLiteral("--"),
-                              testo};
-    // A calculator whose window never shows must not leave xdotool waiting
-    // for ever.
-    const QString timeout = QStandardPaths::findExecutable(QStringLiteral("timeout"));
-    if (timeout.isEmpty())
-        avviaStaccato(xdotool, comando);
-    else
-        avviaStaccato(timeout, QStringList{QStringLiteral("15"), xdotool} + comando);
+    if (!SessioneX11() || xdotool.isEmpty() || !QCoreApplication::instance()) return true;
+    new InvioTesto(xdotool, QStandardPaths::findExecutable(QStringLiteral("timeout")), pid, testo);
     return true;
 }
 
@@ -467,7 +533,7 @@ bool ApriDocumento(const QString& file) {
     const QFileInfo documento(file);
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     return documento.exists() && !xdgOpen.isEmpty() &&
-           avviaStaccato(xdgOpen, {documento.absoluteFilePath()});
+           AvviaStaccato(xdgOpen, {documento.absoluteFilePath()});
 }
 
 QString IndirizzoMailto(const QString& indirizzo) {
@@ -476,7 +542,7 @@ QString IndirizzoMailto(const QString& indirizzo) {
 
 bool ApriPosta(const QString& indirizzo) {
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    return !xdgOpen.isEmpty() && avviaStaccato(xdgOpen, {IndirizzoMailto(indirizzo)});
+    return !xdgOpen.isEmpty() && AvviaStaccato(xdgOpen, {IndirizzoMailto(indirizzo)});
 }
 
 QString NomeSistemaOperativo(const QStringList& fileOsRelease) {
@@ -508,35 +574,6 @@ QString NomeSistemaOperativo(const QStringList& fileOsRelease) {
         break;
     }
     return QStringLiteral("Linux");
-}
-
-QString TestoSistemaOperativo(int piattaforma, float versione) {
-    if (piattaforma == 1) {
-        if (versione == 4.0f) return QStringLiteral("95");
-        if (versione == 4.1f) return QStringLiteral("98");
-        if (versione == 4.9f) return QStringLiteral("ME");
-        return QStringLiteral("9x");
-    }
-    if (piattaforma == 2) {
-        if (versione > 6.0f) return QStringLiteral("7 o successivo");
-        if (versione == 6.0f) return QStringLiteral("VISTA");
-        if (versione >= 5.2f) return QStringLiteral("2003");
-        if (versione > 5.0f) return QStringLiteral("XP");
-        if (versione == 5.0f) return QStringLiteral("2000");
-        if (versione >= 4.0f) return QStringLiteral("NT4");
-        return QStringLiteral("NTx");
-    }
-    return QStringLiteral("N/D");
-}
-
-int PiattaformaSistema() {
-    return 0;
-}
-
-bool SistemaAnteVista(const QString& testo) {
-    for (const char* sistema : {"95", "98", "9x", "ME", "NT4", "NTx", "2000", "2003", "XP"})
-        if (testo == QLatin1String(sistema)) return true;
-    return false;
 }
 
 } // namespace velistra::desktop

@@ -6,8 +6,9 @@
 //
 // Every folder comes from the XDG variables and HOME at the moment of the
 // call, so that a caller (a test) that points them elsewhere never touches the
-// user's files. Programs are started detached, with their arguments handed
-// over as a list, never through a shell.
+// user's files. Programs are started with their arguments handed over as a
+// list, never through a shell; those the user sees (the calculator, the
+// document viewer, the mail program) are started detached.
 
 #include <QString>
 #include <QStringList>
@@ -20,27 +21,16 @@ namespace velistra::desktop {
 QString CartellaHome();
 // $XDG_CONFIG_HOME when it is an absolute path, otherwise ~/.config.
 QString CartellaConfigurazione();
-// $XDG_DATA_HOME when it is an absolute path, otherwise ~/.local/share.
-QString CartellaDati();
-// The user's folder of the given kind ("DESKTOP", "DOCUMENTS", "TEMPLATES",
-// "DOWNLOAD", "MUSIC", "PICTURES", "PUBLICSHARE", "VIDEOS") as
-// `xdg-user-dir` gives it: the XDG_<kind>_DIR line of user-dirs.dirs in the
-// configuration folder, otherwise the home folder joined to the usual name
-// (Desktop, Documents, Templates ...). "" for another kind.
-QString CartellaUtente(const QString& tipo);
+// The user's desktop folder as `xdg-user-dir DESKTOP` gives it: the
+// XDG_DESKTOP_DIR line of user-dirs.dirs in the configuration folder,
+// otherwise ~/Desktop.
+QString CartellaDesktop();
 
 // The path of a special folder by its name, which counts without regard to
-// letter case and blanks at both ends; "" for a name outside the table and
-// for a folder that has no counterpart on this desktop. The folder need not
-// exist yet.
-//   DESKTOP, DESKTOPDIRECTORY   the desktop folder (user-dirs DESKTOP)
-//   PERSONAL                    the documents folder (user-dirs DOCUMENTS)
-//   TEMPLATES                   the templates folder (user-dirs TEMPLATES)
-//   STARTUP                     <config>/autostart
-//   PROGRAMS, STARTMENU         <data>/applications
-//   FONTS                       <data>/fonts
-//   CONTROLS, PRINTERS, FAVORITES, RECENT, SENDTO, BITBUCKET, DRIVES,
-//   NETWORK, NETHOOD            "" (no folder of that kind)
+// letter case and blanks at both ends; "" for any other name. The folder need
+// not exist yet.
+//   DESKTOP   the desktop folder (CartellaDesktop)
+//   STARTUP   <config>/autostart, the folder of the logon entries
 QString PercorsoCartellaSpeciale(const QString& nome);
 
 // One argument of an Exec line, quoted as desktop entries (freedesktop.org)
@@ -58,7 +48,9 @@ QString QuotaArgomentoExec(const QString& argomento);
 std::optional<QStringList> ArgomentiExec(const QString& valore);
 
 // The text of a desktop entry of type Application named `nome` that starts
-// `eseguibile` (a full path) without arguments. Nothing when the name or the
+// `eseguibile` (a full path) without arguments, with the comment
+// "Calcolatrice per termocoppie e termoresistenze" and the icon
+// "velistra_tc_rtd" of the icon theme. Nothing when the name or the
 // path holds a control character that a desktop entry cannot carry, or the
 // path is empty.
 std::optional<QString> TestoVoceDesktop(const QString& nome, const QString& eseguibile);
@@ -119,9 +111,12 @@ bool AvviaCalcolatrice();
 bool SessioneX11();
 
 // Starts a new calculator and, in an X11 session with xdotool on the PATH,
-// has xdotool wait (15 seconds at most) for that process's window, activate
-// it and type `testo` into it; elsewhere the calculator is only started.
-// Returns at once. False when no calculator could be started.
+// types `testo` into that process's own window once it shows and has the
+// input focus (activated through the window manager, or given the focus
+// where there is none); nothing is typed when that does not happen within a
+// few seconds, and no other window ever receives the text. Elsewhere the
+// calculator is only started. Returns at once; the typing goes on in the
+// event loop. False when no calculator could be started.
 bool InviaACalcolatrice(const QString& testo);
 
 // Opens the file with the program that the desktop associates with it
@@ -143,18 +138,5 @@ bool ApriPosta(const QString& indirizzo);
 QString NomeSistemaOperativo(const QStringList& fileOsRelease = {
                                  QStringLiteral("/etc/os-release"),
                                  QStringLiteral("/usr/lib/os-release")});
-
-// The operating-system text of a Windows platform number (1 the 95 family,
-// 2 the NT family) and version, compared in single precision: "95", "98",
-// "ME", "9x", "NT4", "NTx", "2000", "XP", "2003", "VISTA",
-// "7 o successivo"; "N/D" for any other platform.
-QString TestoSistemaOperativo(int piattaforma, float versione);
-
-// The platform number of the running system: 0 here, no Windows platform.
-int PiattaformaSistema();
-
-// True for the texts of the systems older than Vista ("95", "98", "9x",
-// "ME", "NT4", "NTx", "2000", "2003", "XP"; letter case counts).
-bool SistemaAnteVista(const QString& testo);
 
 } // namespace velistra::desktop

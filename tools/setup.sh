@@ -5,7 +5,7 @@
 set -euo pipefail
 
 PACCHETTI=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl1-mesa-dev fonts-liberation)
-PACCHETTI_TEST=(libgtest-dev libgmock-dev libbenchmark-dev clang-format desktop-file-utils poppler-utils xvfb xdotool)
+PACCHETTI_TEST=(libgtest-dev libgmock-dev libbenchmark-dev clang-format desktop-file-utils poppler-utils xvfb xdotool openbox)
 TUTTO="${VELISTRA_TUTTO:-0}"
 [ "$TUTTO" = 1 ] && PACCHETTI+=("${PACCHETTI_TEST[@]}")
 
@@ -29,8 +29,12 @@ TEST_CMAKE=$([ "$TUTTO" = 1 ] && echo ON || echo OFF)
 if ! grep -qx "VELISTRA_TEST:BOOL=$TEST_CMAKE" "$BUILD_DIR/CMakeCache.txt" 2>/dev/null; then
   cmake -S "$RADICE" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DVELISTRA_TEST="$TEST_CMAKE" >/dev/null
 fi
-if [ "$TUTTO" = 1 ]; then
-  cmake --build "$BUILD_DIR" -j "$(nproc)"
-else
-  cmake --build "$BUILD_DIR" -j "$(nproc)" --target velistra_tc_rtd
-fi
+BERSAGLIO=()
+[ "$TUTTO" = 1 ] || BERSAGLIO=(--target velistra_tc_rtd)
+# The lines that every build prints even when nothing is out of date are left
+# out, so that a build with nothing to do is silent; what is compiled, every
+# warning and every error still shows.
+cmake --build "$BUILD_DIR" -j "$(nproc)" "${BERSAGLIO[@]}" 2>&1 |
+  sed -u -E '/^\[ *[0-9]+%\] (Built target|Automatic MOC for target|Automatic RCC for target) /d;
+            /^Consolidate compiler generated dependencies of target /d;
+            /^g?make(\[[0-9]+\])?: (Entering|Leaving) directory /d'

@@ -108,6 +108,21 @@ class TestDisegni : public QObject {
         QCOMPARE(icona.pixmap(QSize(16, 16)).size(), QSize(16, 16));
         QCOMPARE(icona.pixmap(QSize(32, 32)).size(), QSize(32, 32));
     }
+
+    // The icon theme's sizes: the window's own pictures at 16 and 32, the
+    // large drawing scaled at the others.
+    void iconaAOgniLato() {
+        const QIcon icona = velistra::IconaProgramma();
+        for (int lato : {16, 32})
+            QCOMPARE(velistra::IconaProgramma(lato).toImage(),
+                     icona.pixmap(QSize(lato, lato)).toImage());
+        for (int lato : {22, 24, 48, 64, 128, 256}) {
+            const QPixmap immagine = velistra::IconaProgramma(lato);
+            QCOMPARE(immagine.size(), QSize(lato, lato));
+            QVERIFY(immagine.hasAlphaChannel());
+            QVERIFY(immagine.toImage().pixelColor(lato / 2, lato / 2).alpha() > 0);
+        }
+    }
 };
 
 QTEST_MAIN(TestDisegni)

@@ -8,8 +8,8 @@
 
 #include "aiuto.h"
 #include "app/applicazione.h"
-#include "app/servizi.h"
 #include "engine/finestra.h"
+#include "servizi/servizi.h"
 
 using namespace velistra;
 
@@ -57,31 +57,36 @@ class TestServizi : public QObject {
     }
 
     void stili_data() {
-        QTest::addColumn<int>("stile");
+        QTest::addColumn<Stile>("stile");
         QTest::addColumn<QString>("premi");
         QTest::addColumn<int>("icona");
         QTest::addColumn<QStringList>("pulsanti");
         QTest::addColumn<int>("risposta");
         const QStringList soloOk{"OK"};
         const QStringList okAnnulla{"Annulla", "OK"};
+        const Stile primoPiano = Stile::InPrimoPiano;
+        const Stile informazioneOk = Stile::Informazione | Stile::SoloOk | primoPiano;
+        const Stile informazioneAnnulla = Stile::Informazione | Stile::OkAnnulla | primoPiano;
         QTest::newRow("informazione OK")
-            << 0x10040 << "OK" << int(QMessageBox::Information) << soloOk << Risposta::Ok;
+            << informazioneOk << "OK" << int(QMessageBox::Information) << soloOk << Risposta::Ok;
         QTest::newRow("informazione Annulla")
-            << 0x10041 << "Annulla" << int(QMessageBox::Information) << okAnnulla
+            << informazioneAnnulla << "Annulla" << int(QMessageBox::Information) << okAnnulla
             << Risposta::Annulla;
         QTest::newRow("informazione OK con Annulla")
-            << 0x10041 << "OK" << int(QMessageBox::Information) << okAnnulla << Risposta::Ok;
+            << informazioneAnnulla << "OK" << int(QMessageBox::Information) << okAnnulla
+            << Risposta::Ok;
         QTest::newRow("Esc con Annulla")
-            << 0x10041 << "" << int(QMessageBox::Information) << okAnnulla << Risposta::Annulla;
+            << informazioneAnnulla << "" << int(QMessageBox::Information) << okAnnulla
+            << Risposta::Annulla;
         QTest::newRow("Esc con solo OK")
-            << 0x10040 << "" << int(QMessageBox::Information) << soloOk << Risposta::Ok;
-        QTest::newRow("esclamativo")
-            << 0x10030 << "OK" << int(QMessageBox::Warning) << soloOk << Risposta::Ok;
-        QTest::newRow("critico") << 0x10010 << "OK" << int(QMessageBox::Critical) << soloOk
-                                 << Risposta::Ok;
+            << informazioneOk << "" << int(QMessageBox::Information) << soloOk << Risposta::Ok;
+        QTest::newRow("esclamativo") << (Stile::Esclamativo | Stile::SoloOk | primoPiano) << "OK"
+                                     << int(QMessageBox::Warning) << soloOk << Risposta::Ok;
+        QTest::newRow("critico") << (Stile::Critico | Stile::SoloOk | primoPiano) << "OK"
+                                 << int(QMessageBox::Critical) << soloOk << Risposta::Ok;
     }
     void stili() {
-        QFETCH(int, stile);
+        QFETCH(Stile, stile);
         QFETCH(QString, premi);
         QFETCH(int, icona);
         QFETCH(QStringList, pulsanti);
@@ -103,7 +108,10 @@ class TestServizi : public QObject {
         aiuto::Banco banco;
         Visto visto;
         Osserva(visto, QStringLiteral("Annulla"));
-        QCOMPARE(velistra::MostraMessaggio("Classe 1", 0x10041, "Tolleranze"), Risposta::Annulla);
+        QCOMPARE(velistra::MostraMessaggio(
+                     "Classe 1", Stile::Informazione | Stile::OkAnnulla | Stile::InPrimoPiano,
+                     "Tolleranze"),
+                 Risposta::Annulla);
         QCOMPARE(visto.testo, QStringLiteral("Classe 1"));
         QCOMPARE(visto.titolo, QStringLiteral("Tolleranze"));
     }

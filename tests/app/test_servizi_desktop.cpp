@@ -6,11 +6,11 @@
 #include <QAbstractButton>
 #include <QDeadlineTimer>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
-#include <QThread>
 
 #include <unistd.h>
 
@@ -52,7 +52,7 @@ std::optional<QStringList> Chiamata(const Banco& banco, const QString& nome, int
     QDeadlineTimer scadenza(attesa);
     while (!QFileInfo::exists(base + QLatin1String(".fatto"))) {
         if (scadenza.hasExpired()) return std::nullopt;
-        QThread::msleep(20);
+        QTest::qWait(20);
     }
     QFile log(base + QLatin1String(".log"));
     if (!log.open(QIODevice::ReadOnly)) return QStringList();
@@ -64,11 +64,48 @@ std::optional<QStringList> Chiamata(const Banco& banco, const QString& nome, int
     return argomenti;
 }
 
+// A fake xdotool on the bench's PATH that finds window 4242 for any search
+// and reports it as the window with the focus; only its "type" runs are
+// recorded, as FintoProgramma records.
+void FintoXdotool(const Banco& banco) {
+    const QString log = banco.Cartella() + QLatin1String("/xdotool");
+    QFile script(banco.Bin() + QLatin1String("/xdotool"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\n"
+                                "case \"$1\" in\n"
+                                "search|getwindowfocus) echo 4242 ;;\n"
+                                "type) printf '%s\\0' \"$0\" \"$@\" > '%1.log'; : > '%1.fatto' ;;\n"
+                                "esac\n")
+                     .arg(log)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 void ScriviFile(const QString& file, const QByteArray& byte) {
     QDir().mkpath(QFileInfo(file).path());
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(byte);
+}
+
+// Chooses a menu item as a user does: a click on its menu's title in the
+// menu bar, then a click on the item. An item shown only on the systems older
+// than Vista is shown first, as start-up shows it there.
+void ScegliVoce(const Banco& banco, const char* nome) {
+    QAction* voce = banco.Azione(QLatin1String(nome));
+    QVERIFY(voce);
+    voce->setVisible(true);
+    QMenu* menu = nullptr;
+    for (QObject* oggetto : voce->associatedObjects())
+        if (auto* m = qobject_cast<QMenu*>(oggetto)) menu = m;
+    QVERIFY(menu);
+    QMenuBar* barra = banco->menuBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {},
+                      barra->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(voce).center());
+    QTRY_VERIFY(!menu->isVisible());
 }
 
 QSystemTrayIcon* IconaTray(const Banco& banco) {
@@ -320,11 +357,11 @@ class TestServiziDesktop : public QObject {
         QAction* voce = banco.Azione(QStringLiteral("MenuAvvioAuto"));
         const QStringList storico = banco.Storico();
         QVERIFY(!voce->isChecked());
-        voce->trigger();
+        ScegliVoce(banco, "MenuAvvioAuto");
         QVERIFY(voce->isChecked());
         QCOMPARE(desktop::ProgrammaAvvioAutomatico(), QCoreApplication::applicationFilePath());
         QVERIFY(desktop::FileAvvioAutomatico().startsWith(banco.Cartella()));
-        voce->trigger();
+        ScegliVoce(banco, "MenuAvvioAuto");
         QVERIFY(!voce->isChecked());
         QVERIFY(!QFileInfo::exists(desktop::FileAvvioAutomatico()));
         QCOMPARE(banco.Storico(), storico);
@@ -339,7 +376,7 @@ class TestServiziDesktop : public QObject {
         QAction* voce = banco.Azione(QStringLiteral("MenuAvvioAuto"));
         Messaggio messaggio;
         OsservaMessaggio(messaggio);
-        voce->trigger();
+        ScegliVoce(banco, "MenuAvvioAuto");
         QVERIFY(messaggio.visto);
         QCOMPARE(messaggio.icona, QMessageBox::Warning);
         QCOMPARE(messaggio.testo, QStringLiteral("Attenzione non è stato possibile inserire il "
@@ -364,7 +401,7 @@ class TestServiziDesktop : public QObject {
         {
             BloccoRimozione blocco(file);
             OsservaMessaggio(messaggio);
-            voce->trigger();
+            ScegliVoce(banco, "MenuAvvioAuto");
         }
         QVERIFY(messaggio.visto);
         QCOMPARE(messaggio.icona, QMessageBox::Critical);
@@ -506,7 +543,7 @@ class TestServiziDesktop : public QObject {
         Banco banco;
         Messaggio messaggio;
         OsservaMessaggio(messaggio);
-        banco.Azione(QStringLiteral("MenuVersioneOS"))->trigger();
+        ScegliVoce(banco, "MenuVersioneOS");
         QVERIFY(messaggio.visto);
         QCOMPARE(messaggio.icona, QMessageBox::Information);
         QCOMPARE(messaggio.testo,
@@ -587,7 +624,7 @@ class TestServiziDesktop : public QObject {
     void calcolatrice() {
         Banco banco;
         FintoProgramma(banco, QStringLiteral("xcalc"));
-        banco.Azione(QStringLiteral("MenuVelistra"))->trigger();
+        ScegliVoce(banco, "MenuVelistra");
         const auto chiamata = Chiamata(banco, QStringLiteral("xcalc"));
         QVERIFY(chiamata);
         QCOMPARE(*chiamata, QStringList());
@@ -626,7 +663,7 @@ class TestServiziDesktop : public QObject {
         ImpostaSeparatori(decimale.toStdString(), migliaia.toStdString());
         Banco banco;
         FintoProgramma(banco, QStringLiteral("kcalc"));
-        FintoProgramma(banco, QStringLiteral("xdotool"));
+        FintoXdotool(banco);
         aiuto::ImpostaVariabile("XDG_SESSION_TYPE", QStringLiteral("x11"));
         aiuto::ImpostaVariabile("DISPLAY", QStringLiteral(":99"));
         for (QChar c : tasti) {
@@ -637,7 +674,7 @@ class TestServiziDesktop : public QObject {
             else
                 banco.ClicNumero(QString(c));
         }
-        banco.Azione(QStringLiteral("MenuInviaCalc"))->trigger();
+        ScegliVoce(banco, "MenuInviaCalc");
         if (digitato.isEmpty()) {
             QCOMPARE(banco.Display(), QStringLiteral("Errore"));
             QVERIFY(!Chiamata(banco, QStringLiteral("kcalc"), 500));
@@ -646,7 +683,7 @@ class TestServiziDesktop : public QObject {
         QVERIFY(Chiamata(banco, QStringLiteral("kcalc")));
         const auto xdotool = Chiamata(banco, QStringLiteral("xdotool"));
         QVERIFY(xdotool);
-        QCOMPARE(xdotool->value(xdotool->size() - 1), digitato);
+        QCOMPARE(*xdotool, (QStringList{QStringLiteral("type"), QStringLiteral("--"), digitato}));
     }
 
     // The desktop shortcut: created (also twice) and deleted (also when it is
@@ -657,11 +694,11 @@ class TestServiziDesktop : public QObject {
         const QString file = desktop::FileCollegamentoDesktop();
         QVERIFY(file.startsWith(banco.Home()));
         for (int volta = 0; volta < 2; ++volta) {
-            banco.Azione(QStringLiteral("MenuCreaCollegamento"))->trigger();
+            ScegliVoce(banco, "MenuCreaCollegamento");
             QCOMPARE(desktop::ProgrammaVoceDesktop(file), QCoreApplication::applicationFilePath());
         }
         for (int volta = 0; volta < 2; ++volta) {
-            banco.Azione(QStringLiteral("MenuEliminaCollegamento"))->trigger();
+            ScegliVoce(banco, "MenuEliminaCollegamento");
             QVERIFY(!QFileInfo::exists(file));
         }
         QVERIFY(!QApplication::activeModalWidget());

@@ -40,13 +40,19 @@ class Banco {
         velistra::ImpostaPercorsoIni(cartella.path().toStdString());
         velistra::AzzeraCST();
         editor = std::make_unique<velistra::Frm_Custom>(QStringLiteral("Velistra TC/RTD"));
-        editor->Mostra();
-        (void)QTest::qWaitForWindowActive(editor.get());
+        Mostra();
     }
     ~Banco() {
         editor.reset();
         velistra::ImpostaPercorsoIni("");
         velistra::AzzeraCST();
+    }
+
+    // Shows the editor as the main window's command does: modeless and active.
+    void Mostra() const {
+        editor->show();
+        editor->activateWindow();
+        (void)QTest::qWaitForWindowActive(editor.get());
     }
 
     velistra::Frm_Custom* operator->() const { return editor.get(); }

@@ -3,7 +3,6 @@
 // follow at once.
 
 #include <QDir>
-#include <QSignalSpy>
 
 #include <unistd.h>
 
@@ -210,7 +209,6 @@ class TestEditorBlocchi : public QObject {
                     "B=3435\r\n");
         CaricaCST();
         QCOMPARE(DatiCST(TcK).serie[0].coefficienti[0], 1.0);
-        QSignalSpy salvato(banco.Editor(), &Frm_Custom::salvato);
 
         banco.Scegli(TcK);
         banco.Scrivi(0, QStringLiteral("2,5"));
@@ -219,7 +217,6 @@ class TestEditorBlocchi : public QObject {
         banco.Spunta("Chk_SerieA", true);
         banco.Spunta("Chk_UsaSensore", true);
         banco.Clic("Cmd_Applica");
-        QCOMPARE(salvato.count(), 1);
         QCOMPARE(Banco::Valore("TC K", "A00"), QStringLiteral("2.5"));
         QCOMPARE(Banco::Valore("TC K", "B01"), QStringLiteral("-3E-2"));
         const CoefficientiCST& k = DatiCST(TcK);
@@ -239,7 +236,6 @@ class TestEditorBlocchi : public QObject {
         banco.Scrivi(39, QStringLiteral("3977"));
         banco.Clic("Cmd_Applica");
         QCOMPARE(NtcB, 3977.0);
-        QCOMPARE(salvato.count(), 3);
     }
 
     // A save does not reload the boxes; choosing the sensor again does.
@@ -288,7 +284,6 @@ class TestEditorBlocchi : public QObject {
             QVERIFY(QFile::setPermissions(banco.Cartella(), QFile::ReadOwner | QFile::ExeOwner));
         ModificaCST(TcK).serie[0].coefficienti[0] = 1;
 
-        QSignalSpy salvato(banco.Editor(), &Frm_Custom::salvato);
         banco.Scrivi(0, QStringLiteral("3.5"));
         banco.Spunta("Chk_UsaSensore", true);
         aiuto::Messaggio messaggio;
@@ -302,7 +297,6 @@ class TestEditorBlocchi : public QObject {
         QCOMPARE(messaggio.titolo, QStringLiteral("Velistra TC/RTD"));
         QCOMPARE(messaggio.icona, QMessageBox::Warning);
         QVERIFY(messaggio.inPrimoPiano);
-        QCOMPARE(salvato.count(), 0);
         QCOMPARE(banco.Casella(0)->text(), QStringLiteral("3.5"));
         QVERIFY(banco.Spunta("Chk_UsaSensore")->isChecked());
         QCOMPARE(DatiCST(TcK).serie[0].coefficienti[0], 1.0);

@@ -2,7 +2,13 @@
 // decimal number with an optional exponent gets in.
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include "aiuto_editor.h"
 
@@ -14,6 +20,68 @@ namespace {
 // Box 0 ("A00" of type B) holding `testo`.
 QByteArray IniConA00(const QString& testo) {
     return "[TC B]\r\nA00=" + testo.toLatin1() + "\r\n";
+}
+
+// Pops the box's context menu up with a right click and clicks its Paste.
+void ScegliIncolla(QLineEdit* casella) {
+    const QPoint punto = casella->rect().center();
+    QContextMenuEvent richiesta(QContextMenuEvent::Mouse, punto, casella->mapToGlobal(punto));
+    QApplication::sendEvent(casella, &richiesta);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* incolla = nullptr;
+    for (QAction* voce : menu->actions())
+        if (voce->text().startsWith(QLineEdit::tr("&Paste"))) incolla = voce;
+    QVERIFY(incolla && incolla->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(incolla).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+// Drags `testo` from another program over the box and drops it at its end.
+void Lascia(QLineEdit* casella, const QString& testo) {
+    QMimeData dati;
+    dati.setText(testo);
+    const QPointF punto(casella->width() - 4, casella->height() / 2.0);
+    QDragEnterEvent entra(punto.toPoint(), Qt::CopyAction, &dati, Qt::LeftButton, {});
+    QApplication::sendEvent(casella, &entra);
+    QDragMoveEvent muovi(punto.toPoint(), Qt::CopyAction, &dati, Qt::LeftButton, {});
+    QApplication::sendEvent(casella, &muovi);
+    QDropEvent lascia(punto, Qt::CopyAction, &dati, Qt::LeftButton, {});
+    QApplication::sendEvent(casella, &lascia);
+}
+
+// Runs the test function `prova` of this program again under a fresh X
+// server; skips when Xvfb is not installed.
+void SottoXvfb(const QString& prova) {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) QSKIP("no X server to keep a selection: Xvfb is not installed");
+    QProcess server;
+    server.start(xvfb,
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                  QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                  QStringLiteral("tcp")});
+    QVERIFY(server.waitForStarted());
+    QByteArray numero;
+    while (!numero.contains('\n') && server.waitForReadyRead(10000))
+        numero += server.readAllStandardOutput();
+    QVERIFY2(numero.trimmed().toInt() > 0 || numero.trimmed() == "0", numero.constData());
+
+    QProcess figlio;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    ambiente.insert(QStringLiteral("DISPLAY"),
+                    QStringLiteral(":") + QString::fromLatin1(numero.trimmed()));
+    figlio.setProcessEnvironment(ambiente);
+    figlio.setProcessChannelMode(QProcess::MergedChannels);
+    figlio.start(QCoreApplication::applicationFilePath(), {prova});
+    const bool finito = figlio.waitForFinished(60000);
+    const QByteArray uscita = figlio.readAll();
+    server.terminate();
+    server.waitForFinished();
+    QVERIFY2(finito, uscita.constData());
+    QVERIFY2(figlio.exitCode() == 0 &&
+                 uscita.contains("PASS   : TestEditorFiltro::" + prova.toLatin1() + "()"),
+             uscita.constData());
 }
 
 } // namespace
@@ -129,7 +197,7 @@ class TestEditorFiltro : public QObject {
     }
 
     // Keys that type nothing move and delete as usual; control characters
-    // (Ctrl with a letter) are discarded.
+    // (Ctrl with a letter or a digit that is no edit shortcut) are discarded.
     void tasti_senza_carattere() {
         Banco banco(IniConA00(QStringLiteral("123")));
         QLineEdit* casella = banco.Casella(0);
@@ -142,10 +210,129 @@ class TestEditorFiltro : public QObject {
         QTest::keyClick(casella, Qt::Key_9);
         QCOMPARE(casella->text(), QStringLiteral("912"));
 
-        QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
-        QKeyEvent incolla(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-        QApplication::sendEvent(casella, &incolla);
+        QTest::keyClick(casella, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(casella, Qt::Key_5, Qt::ControlModifier);
+        QTest::keyClick(casella, Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(casella->text(), QStringLiteral("912"));
+    }
+
+    // The edit shortcuts act as in any text box, typed after the box was
+    // entered with a click and `tasti` typed into it.
+    void scorciatoie_di_modifica_data() {
+        QTest::addColumn<QString>("prima");
+        QTest::addColumn<QString>("tasti");
+        QTest::addColumn<QString>("scorciatoie");
+        QTest::addColumn<QString>("dopo");
+        QTest::addColumn<QString>("appunti");
+        QTest::newRow("Ctrl+A_Ctrl+C") << "1.25"
+                                       << ""
+                                       << "End, Ctrl+A, Ctrl+C"
+                                       << "1.25"
+                                       << "1.25";
+        QTest::newRow("Ctrl+A_Ctrl+X") << "1.25"
+                                       << ""
+                                       << "End, Ctrl+A, Ctrl+X"
+                                       << ""
+                                       << "1.25";
+        QTest::newRow("Ctrl+Z") << "5"
+                                << "12"
+                                << "Ctrl+Z"
+                                << "5"
+                                << "-";
+        QTest::newRow("Ctrl+Shift+Z") << "5"
+                                      << "12"
+                                      << "Ctrl+Z, Ctrl+Shift+Z"
+                                      << "12"
+                                      << "-";
+        QTest::newRow("Ctrl+Z_dopo_Ctrl+X") << "1.25"
+                                            << ""
+                                            << "Ctrl+X, Ctrl+Z"
+                                            << "1.25"
+                                            << "1.25";
+    }
+    void scorciatoie_di_modifica() {
+        QFETCH(QString, prima);
+        QFETCH(QString, tasti);
+        QFETCH(QString, scorciatoie);
+        QFETCH(QString, dopo);
+        QFETCH(QString, appunti);
+        Banco banco(IniConA00(prima));
+        QGuiApplication::clipboard()->setText(QStringLiteral("-"));
+        banco.Scrivi(0, tasti);
+        const QKeySequence sequenza = QKeySequence::fromString(scorciatoie);
+        for (int i = 0; i < sequenza.count(); ++i)
+            QTest::keyClick(banco.Casella(0), sequenza[i].key(), sequenza[i].keyboardModifiers());
+        QCOMPARE(banco.Casella(0)->text(), dopo);
+        QCOMPARE(QGuiApplication::clipboard()->text(), appunti);
+    }
+
+    // Text that arrives by a paste or a drop passes the filter one character
+    // at a time, each as if typed at that point.
+    void incolla_data() {
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<QString>("prima");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("dopo");
+        for (const char* via : {"Ctrl+V", "Shift+Insert", "menu", "trascinamento"}) {
+            const auto riga = [via](const char* nome) -> QTestData& {
+                return QTest::addRow("%s_%s", via, nome) << QString::fromLatin1(via);
+            };
+            riga("lettere_e_separatori") << ""
+                                         << "abc;1,2,3"
+                                         << "1.23";
+            riga("esponente") << ""
+                              << "-.5e-3x"
+                              << "-0.5E-3";
+            riga("niente_che_passi") << ""
+                                     << "abc; +"
+                                     << "";
+            // The box entered with a click holds its text selected: the first
+            // character that passes replaces it; a minus sign does not pass.
+            if (QString::fromLatin1(via) != QStringLiteral("trascinamento"))
+                riga("sul_valore_selezionato") << "12"
+                                               << "-7,5"
+                                               << "7.5";
+        }
+    }
+    void incolla() {
+        QFETCH(QString, via);
+        QFETCH(QString, prima);
+        QFETCH(QString, testo);
+        QFETCH(QString, dopo);
+        Banco banco(IniConA00(prima));
+        QLineEdit* casella = banco.Casella(0);
+        banco.Scrivi(0, QString());
+        QGuiApplication::clipboard()->setText(testo);
+        if (via == QStringLiteral("Ctrl+V"))
+            QTest::keyClick(casella, Qt::Key_V, Qt::ControlModifier);
+        if (via == QStringLiteral("Shift+Insert"))
+            QTest::keyClick(casella, Qt::Key_Insert, Qt::ShiftModifier);
+        if (via == QStringLiteral("menu")) ScegliIncolla(casella);
+        if (via == QStringLiteral("trascinamento")) Lascia(casella, testo);
+        QCOMPARE(casella->text(), dopo);
+    }
+
+    // A middle click pastes the system's selection at the point clicked, and
+    // Ctrl+Shift+Insert at the caret, through the filter. Only a real X server
+    // keeps a selection: offscreen the test runs itself again under a fresh
+    // Xvfb, when there is one.
+    void selezione_del_sistema() {
+        if (!QGuiApplication::clipboard()->supportsSelection()) {
+            SottoXvfb(QStringLiteral("selezione_del_sistema"));
+            return;
+        }
+        Banco banco(IniConA00(QStringLiteral("12")));
+        QLineEdit* casella = banco.Casella(0);
+        banco.Scrivi(0, QString());
+        QTest::qWait(20);
+        QGuiApplication::clipboard()->setText(QStringLiteral("abc;1,2,3"), QClipboard::Selection);
+        const QPoint fine(casella->width() - 4, casella->height() / 2);
+        QTest::mouseClick(casella, Qt::MiddleButton, {}, fine);
+        QCOMPARE(casella->text(), QStringLiteral("121.23"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("x4-"), QClipboard::Selection);
+        QTest::keyClick(casella, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(casella->text(), QStringLiteral("121.234"));
     }
 
     // Entering a box selects its whole text, by the keyboard or the mouse.
@@ -191,12 +378,25 @@ class TestEditorFiltro : public QObject {
         QCOMPARE(banco.Casella(casella)->text(), banco.Casella(casella)->text().left(1) + "E0");
     }
 
-    // A box that only shows the file takes no typed text.
+    // A box that only shows the file takes no typed, pasted or dropped text.
     void sola_lettura_non_prende_tasti() {
         Banco banco("[TC K]\r\nA05=1.5\r\n");
         banco.Scegli(TcK);
         banco.Scrivi(5, QStringLiteral("7\b"));
         QCOMPARE(banco.Casella(5)->text(), QStringLiteral("1.5"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+        QTest::keyClick(banco.Casella(5), Qt::Key_V, Qt::ControlModifier);
+        Lascia(banco.Casella(5), QStringLiteral("9"));
+        QCOMPARE(banco.Casella(5)->text(), QStringLiteral("1.5"));
+    }
+
+    // The filter's own completion of "-." acts in every box, also in one that
+    // takes no typed text.
+    void sola_lettura_completa_meno_punto() {
+        Banco banco("[TC K]\r\nA05=-.\r\n");
+        banco.Scegli(TcK);
+        banco.Scrivi(5, QStringLiteral("7"));
+        QCOMPARE(banco.Casella(5)->text(), QStringLiteral("-0."));
     }
 };
 

@@ -1,8 +1,6 @@
 // The editor window: its controls where they stand, its life cycle, the
 // buttons "Applica" and "Chiudi" and the equation window of the thermistors.
 
-#include <QSignalSpy>
-
 #include "aiuto_editor.h"
 
 using namespace velistra;
@@ -270,7 +268,6 @@ class TestEditorFinestra : public QObject {
     void chiusura_nasconde_e_conserva() {
         QFETCH(bool, conPulsante);
         Banco banco;
-        QSignalSpy chiuso(banco.Editor(), &Frm_Custom::chiuso);
         banco.Scegli(TcK);
         banco.Scrivi(1, QStringLiteral("2.5"));
         if (conPulsante)
@@ -278,10 +275,9 @@ class TestEditorFinestra : public QObject {
         else
             QVERIFY(!banco->close());
         QVERIFY(!banco->isVisible());
-        QCOMPARE(chiuso.count(), 1);
         QCOMPARE(aiuto::Banco::Valore("TC K", "A01"), QStringLiteral("<assente>"));
 
-        banco->Mostra();
+        banco.Mostra();
         QVERIFY(QTest::qWaitForWindowActive(banco.Editor()));
         QCOMPARE(banco.Lista()->currentText(), QStringLiteral("K"));
         QCOMPARE(banco.Casella(1)->text(), QStringLiteral("2.5"));
@@ -289,12 +285,44 @@ class TestEditorFinestra : public QObject {
         QCOMPARE(aiuto::Banco::Valore("TC K", "A01"), QStringLiteral("2.5"));
     }
 
+    // Choosing the sensor already selected loads its block from the file
+    // again: the unsaved edits are gone. Chosen with the mouse, or with the
+    // keys: Shift+Tab back to the list, Alt+Down pops it up, Enter chooses.
+    void stesso_sensore_ricarica_il_blocco_data() {
+        QTest::addColumn<bool>("conTasti");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("tastiera") << true;
+    }
+    void stesso_sensore_ricarica_il_blocco() {
+        QFETCH(bool, conTasti);
+        Banco banco("[TC K]\r\nA00=1.5\r\nSerie_1=SI\r\n");
+        banco.Scegli(TcK);
+        banco.Spunta("Chk_SerieA", false);
+        banco.Scrivi(0, QStringLiteral("7"));
+        QCOMPARE(banco.Casella(0)->text(), QStringLiteral("7"));
+
+        if (conTasti) {
+            // Box 0 follows "Chk_SerieA", "Chk_UsaSensore", "N" and "?".
+            for (int i = 0; i < 5; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            QVERIFY(banco.Lista()->hasFocus());
+            QTest::keyClick(banco.Lista(), Qt::Key_Down, Qt::AltModifier);
+            QTRY_VERIFY(banco.Lista()->view()->isVisible());
+            QTest::keyClick(banco.Lista()->view(), Qt::Key_Return);
+            QTRY_VERIFY(!banco.Lista()->view()->isVisible());
+        } else {
+            banco.Scegli(TcK);
+        }
+        QCOMPARE(banco.Lista()->currentIndex(), int(TcK));
+        QCOMPARE(banco.Casella(0)->text(), QStringLiteral("1.5"));
+        QVERIFY(banco.Spunta("Chk_SerieA")->isChecked());
+        QCOMPARE(aiuto::Banco::Valore("TC K", "A00"), QStringLiteral("1.5"));
+    }
+
     // "Applica" without changes writes the same texts back and reloads the sets.
     void applica_senza_modifiche() {
         Banco banco("[TC B]\r\nA00=1,5\r\nSerie_1=SI\r\nCST=SI\r\n");
-        QSignalSpy salvato(banco.Editor(), &Frm_Custom::salvato);
         banco.Clic("Cmd_Applica");
-        QCOMPARE(salvato.count(), 1);
         QCOMPARE(aiuto::Banco::Valore("TC B", "A00"), QStringLiteral("1,5"));
         QCOMPARE(aiuto::Banco::Valore("TC B", "Serie_1"), QStringLiteral("SI"));
         QCOMPARE(aiuto::Banco::Valore("TC B", "CST"), QStringLiteral("SI"));
@@ -389,7 +417,7 @@ class TestEditorFinestra : public QObject {
         QVERIFY(!banco->isVisible());
         QVERIFY(equazione->isVisible());
 
-        banco->Mostra();
+        banco.Mostra();
         QVERIFY(equazione->close());
         QVERIFY(!equazione->isVisible());
         QVERIFY(!banco->FinestraEquazioneAperta());

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,26 @@
 #include "engine/finestra.h"
 #include "engine/stato.h"
 
+namespace velistra {
+
+// A style in a failed test's message: its parts by name.
+inline void PrintTo(Stile stile, std::ostream* os) {
+    const Stile icona = stile.Icona();
+    *os << (icona == Stile::Critico        ? "Critico"
+            : icona == Stile::Esclamativo  ? "Esclamativo"
+            : icona == Stile::Informazione ? "Informazione"
+                                           : "senza icona")
+        << (stile.Pulsanti() == Stile::OkAnnulla ? " | OkAnnulla" : " | SoloOk")
+        << (stile.PortaInPrimoPiano() ? " | InPrimoPiano" : "");
+}
+
+} // namespace velistra
+
 namespace velistra::test {
 
 struct Messaggio {
     std::string testo;
-    int stile;
+    Stile stile;
     std::string titolo;
 };
 
@@ -35,7 +51,7 @@ class FinestraFinta : public Finestra {
     std::string TestoDisplay() const override { return display; }
     std::string DidascaliaSensore(int indice) const override;
     void AggiungiStorico(const std::string& riga) override { storico.push_back(riga); }
-    int MostraMessaggio(const std::string& testo, int stile, const std::string& titolo) override {
+    int MostraMessaggio(const std::string& testo, Stile stile, const std::string& titolo) override {
         messaggi.push_back({testo, stile, titolo});
         if (risposte.empty()) return Risposta::Ok;
         const int r = risposte.front();

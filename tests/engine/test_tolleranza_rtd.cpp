@@ -14,8 +14,9 @@ namespace {
 
 using test::ConFinestra;
 
-constexpr int StileInformazione = 65600;        // information icon, OK, foreground
-constexpr int StileInformazioneAnnulla = 65601; // information icon, OK and Cancel, foreground
+constexpr Stile StileInformazione = Stile::Informazione | Stile::SoloOk | Stile::InPrimoPiano;
+constexpr Stile StileInformazioneAnnulla =
+    Stile::Informazione | Stile::OkAnnulla | Stile::InPrimoPiano;
 const std::string TitoloEN60751 = "Definizione classi di tolleranza secondo la EN60751";
 const std::string TitoloDIN43760 = "Definizione classi di tolleranza secondo la DIN43760";
 

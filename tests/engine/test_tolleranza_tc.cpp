@@ -14,7 +14,7 @@ namespace {
 
 using test::ConFinestra;
 
-constexpr int StileInformazione = 65600; // information icon, OK, foreground
+constexpr Stile StileInformazione = Stile::Informazione | Stile::SoloOk | Stile::InPrimoPiano;
 const std::string TitoloTC = "Definizione classi di tolleranza secondo la EN60584-2";
 
 class TolleranzaTC : public ConFinestra {

@@ -56,53 +56,6 @@ TEST_F(Programmi, CalcolatriceAvviataSenzaArgomenti) {
     EXPECT_EQ(chiamata->size(), 1) << chiamata->join(u' ').toStdString();
 }
 
-struct Invio {
-    const char* nome;
-    const char* testo;
-};
-
-void PrintTo(const Invio& i, std::ostream* os) {
-    *os << i.nome;
-}
-
-class InvioX11 : public Programmi, public ::testing::WithParamInterface<Invio> {};
-
-// The text reaches xdotool as one argument after "--": no shell reads it, and
-// a leading "-" is no option.
-INSTANTIATE_TEST_SUITE_P(Testi, InvioX11,
-                         ::testing::Values(Invio{"virgola", "12,5"}, Invio{"negativo", "-12.5"},
-                                           Invio{"esponente", "1,5E-07"},
-                                           Invio{"comandi", "$(touch preso)`touch preso`;"
-                                                            " touch preso & echo \"x\" 'y'"}),
-                         [](const ::testing::TestParamInfo<Invio>& info) {
-                             return info.param.nome;
-                         });
-
-TEST_P(InvioX11, CalcolatriceAvviataEValoreDigitato) {
-    FintoProgramma(QStringLiteral("kcalc"));
-    FintoProgramma(QStringLiteral("xdotool"));
-    SessioneX11Attiva();
-    const QString testo = QString::fromUtf8(GetParam().testo);
-    const QString corrente = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(radice.path()));
-    const bool avviata = InviaACalcolatrice(testo);
-    const auto calcolatrice = Chiamata(QStringLiteral("kcalc"));
-    const auto xdotool = Chiamata(QStringLiteral("xdotool"));
-    QDir::setCurrent(corrente);
-
-    ASSERT_TRUE(avviata);
-    ASSERT_TRUE(calcolatrice.has_value());
-    ASSERT_TRUE(xdotool.has_value());
-    EXPECT_EQ(calcolatrice->size(), 1);
-    const QStringList attesi =
-        QStringLiteral("search --sync --onlyvisible --pid %1 . windowactivate --sync type --")
-            .arg(calcolatrice->first())
-            .split(u' ') +
-        QStringList{testo};
-    EXPECT_EQ(xdotool->mid(1), attesi) << xdotool->join(u'|').toStdString();
-    EXPECT_FALSE(QFileInfo::exists(radice.filePath(QStringLiteral("preso"))));
-}
-
 TEST_F(Programmi, FuoriDaX11SoloAvviata) {
     FintoProgramma(QStringLiteral("kcalc"));
     FintoProgramma(QStringLiteral("xdotool"));
@@ -234,39 +187,6 @@ TEST_F(SistemaOperativo, SecondoFileSeMancaIlPrimo) {
     // The first file that can be read is the one that counts.
     Scrivi(etc, "NAME=x\n");
     EXPECT_EQ(NomeSistemaOperativo({etc, lib}), QStringLiteral("Linux"));
-}
-
-TEST(VersioneWindows, Testi) {
-    struct Caso {
-        int piattaforma;
-        float versione;
-        const char* testo;
-        bool anteVista;
-    };
-    const Caso casi[] = {
-        {1, 4.0f, "95", true},
-        {1, 4.1f, "98", true},
-        {1, 4.9f, "ME", true},
-        {1, 4.5f, "9x", true},
-        {2, 3.51f, "NTx", true},
-        {2, 4.0f, "NT4", true},
-        {2, 5.0f, "2000", true},
-        {2, 5.1f, "XP", true},
-        {2, 5.2f, "2003", true},
-        {2, 6.0f, "VISTA", false},
-        {2, 6.1f, "7 o successivo", false},
-        {0, 6.1f, "N/D", false},
-        {3, 5.1f, "N/D", false},
-    };
-    for (const Caso& caso : casi) {
-        const QString testo = TestoSistemaOperativo(caso.piattaforma, caso.versione);
-        EXPECT_EQ(testo, QString::fromUtf8(caso.testo)) << caso.piattaforma << " " << caso.versione;
-        EXPECT_EQ(SistemaAnteVista(testo), caso.anteVista) << caso.testo;
-    }
-    EXPECT_FALSE(SistemaAnteVista(QStringLiteral("xp")));
-    EXPECT_FALSE(SistemaAnteVista(QString()));
-    // Here no Windows platform: the commands of the old systems stay hidden.
-    EXPECT_EQ(TestoSistemaOperativo(PiattaformaSistema(), 0.0f), QStringLiteral("N/D"));
 }
 
 } // namespace

@@ -125,6 +125,9 @@ TEST_F(AvvioAutomatico, InseritoLettoRimosso) {
     const QByteArray testo = Leggi(voce);
     EXPECT_TRUE(testo.contains("\nName=Velistra TC/RTD\n")) << testo.toStdString();
     EXPECT_TRUE(testo.contains("\nType=Application\n")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("\nIcon=velistra_tc_rtd\n")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("\nComment=Calcolatrice per termocoppie e termoresistenze\n"))
+        << testo.toStdString();
     ControllaValida(voce);
 
     EXPECT_EQ(InserisciAvvioAutomatico(eseguibile), EsitoAvvioAutomatico::NienteDaFare);
@@ -201,6 +204,8 @@ TEST_F(Collegamento, CreatoDueVolteEliminatoDueVolte) {
     EXPECT_TRUE(QFileInfo(file).isExecutable());
     EXPECT_EQ(ProgrammaVoceDesktop(file), eseguibile);
     EXPECT_TRUE(Leggi(file).contains("\nName=Velistra TC-RTD\n"));
+    EXPECT_TRUE(Leggi(file).contains("\nIcon=velistra_tc_rtd\n"));
+    EXPECT_TRUE(Leggi(file).contains("\nComment=Calcolatrice per termocoppie e termoresistenze\n"));
     ControllaValida(file);
 
     EXPECT_TRUE(EliminaCollegamentoDesktop());
@@ -230,11 +235,9 @@ class CartellaSpeciale : public ambiente::Banco, public ::testing::WithParamInte
     void SetUp() override {
         ambiente::Banco::SetUp();
         ambiente::Imposta("XDG_CONFIG_HOME", radice.filePath(QStringLiteral("cfg")));
-        ambiente::Imposta("XDG_DATA_HOME", radice.filePath(QStringLiteral("dati")));
         Scrivi(radice.filePath(QStringLiteral("cfg/user-dirs.dirs")),
-               "XDG_DESKTOP_DIR=\"$HOME/Scrivania\"\n"
                "XDG_DOCUMENTS_DIR=\"$HOME/Documenti\"\n"
-               "XDG_TEMPLATES_DIR=\"$HOME/Modelli\"\n");
+               "XDG_DESKTOP_DIR=\"$HOME/Scrivania\"\n");
     }
 };
 
@@ -242,18 +245,11 @@ INSTANTIATE_TEST_SUITE_P(
     Nomi, CartellaSpeciale,
     ::testing::Values(Cartella{"DESKTOP", "DESKTOP", "home/Scrivania"},
                       Cartella{"desktop_con_spazi", "  desktop ", "home/Scrivania"},
-                      Cartella{"DESKTOPDIRECTORY", "DesktopDirectory", "home/Scrivania"},
-                      Cartella{"PERSONAL", "PERSONAL", "home/Documenti"},
-                      Cartella{"TEMPLATES", "TEMPLATES", "home/Modelli"},
                       Cartella{"STARTUP", "STARTUP", "cfg/autostart"},
-                      Cartella{"PROGRAMS", "PROGRAMS", "dati/applications"},
-                      Cartella{"STARTMENU", "STARTMENU", "dati/applications"},
-                      Cartella{"FONTS", "FONTS", "dati/fonts"}, Cartella{"RECENT", "RECENT", ""},
-                      Cartella{"CONTROLS", "CONTROLS", ""}, Cartella{"PRINTERS", "PRINTERS", ""},
-                      Cartella{"FAVORITES", "FAVORITES", ""}, Cartella{"SENDTO", "SENDTO", ""},
-                      Cartella{"BITBUCKET", "BITBUCKET", ""}, Cartella{"DRIVES", "DRIVES", ""},
-                      Cartella{"NETWORK", "NETWORK", ""}, Cartella{"NETHOOD", "NETHOOD", ""},
-                      Cartella{"TEMP", "TEMP", ""}, Cartella{"vuoto", "", ""}),
+                      Cartella{"startup_con_spazi", "\tStartUp  ", "cfg/autostart"},
+                      Cartella{"DESKTOPDIRECTORY", "DESKTOPDIRECTORY", ""},
+                      Cartella{"PERSONAL", "PERSONAL", ""}, Cartella{"TEMP", "TEMP", ""},
+                      Cartella{"vuoto", "", ""}),
     [](const ::testing::TestParamInfo<Cartella>& info) { return info.param.nome; });
 
 TEST_P(CartellaSpeciale, Percorso) {
@@ -263,17 +259,14 @@ TEST_P(CartellaSpeciale, Percorso) {
 
 TEST_F(CartellaSpeciale, SenzaVariabiliXdgSottoHome) {
     ambiente::Imposta("XDG_CONFIG_HOME", std::nullopt);
-    ambiente::Imposta("XDG_DATA_HOME", QStringLiteral("relativa/dati"));
     EXPECT_EQ(PercorsoCartellaSpeciale(QStringLiteral("STARTUP")),
               home + QLatin1String("/.config/autostart"));
-    EXPECT_EQ(PercorsoCartellaSpeciale(QStringLiteral("FONTS")),
-              home + QLatin1String("/.local/share/fonts"));
     EXPECT_EQ(PercorsoCartellaSpeciale(QStringLiteral("DESKTOP")),
               home + QLatin1String("/Desktop"));
-    EXPECT_EQ(PercorsoCartellaSpeciale(QStringLiteral("TEMPLATES")),
-              home + QLatin1String("/Templates"));
-    EXPECT_EQ(PercorsoCartellaSpeciale(QStringLiteral("PERSONAL")),
-              home + QLatin1String("/Documents"));
+    // A relative value is to be ignored.
+    ambiente::Imposta("XDG_CONFIG_HOME", QStringLiteral("relativa/cfg"));
+    EXPECT_EQ(PercorsoCartellaSpeciale(QStringLiteral("STARTUP")),
+              home + QLatin1String("/.config/autostart"));
 }
 
 TEST_F(CartellaSpeciale, RigheDiUserDirs) {
@@ -293,9 +286,8 @@ TEST_F(CartellaSpeciale, RigheDiUserDirs) {
     };
     for (const Caso& caso : casi) {
         Scrivi(radice.filePath(QStringLiteral("cfg/user-dirs.dirs")), caso.riga);
-        EXPECT_EQ(CartellaUtente(QStringLiteral("DESKTOP")), caso.attesa) << caso.riga;
+        EXPECT_EQ(CartellaDesktop(), caso.attesa) << caso.riga;
     }
-    EXPECT_EQ(CartellaUtente(QStringLiteral("TEMP")), QString());
 }
 
 } // namespace

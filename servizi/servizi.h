@@ -4,14 +4,16 @@
 
 #include <QString>
 
+#include "engine/finestra.h"
+
 class QWidget;
 
 namespace velistra::servizi {
 
 // Modal message box; gives the button pressed (Risposta::Ok or
-// Risposta::Annulla). The style is the sum of an icon, the buttons and the
-// foreground bit (Stile::). Lines are separated by a carriage return.
-int MostraMessaggio(const QString& testo, int stile, const QString& titolo,
+// Risposta::Annulla). The style joins an icon, the buttons and the foreground
+// part. Lines are separated by a carriage return.
+int MostraMessaggio(const QString& testo, Stile stile, const QString& titolo,
                     QWidget* genitore = nullptr);
 // Modal input box with one text field; "" when the user cancels.
 QString ChiediTesto(const QString& richiesta, const QString& titolo, const QString& predefinito,

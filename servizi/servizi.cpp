@@ -1,4 +1,4 @@
-#include "app/servizi.h"
+#include "servizi/servizi.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,32 +12,27 @@ namespace velistra::servizi {
 
 namespace {
 
-QMessageBox::Icon Icona(int stile) {
-    switch (stile & 0xF0) {
-    case Stile::Critico:
-        return QMessageBox::Critical;
-    case Stile::Esclamativo:
-        return QMessageBox::Warning;
-    case Stile::Informazione:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
-    }
+QMessageBox::Icon Icona(Stile stile) {
+    const Stile icona = stile.Icona();
+    if (icona == Stile::Critico) return QMessageBox::Critical;
+    if (icona == Stile::Esclamativo) return QMessageBox::Warning;
+    if (icona == Stile::Informazione) return QMessageBox::Information;
+    return QMessageBox::NoIcon;
 }
 
 } // namespace
 
-int MostraMessaggio(const QString& testo, int stile, const QString& titolo, QWidget* genitore) {
+int MostraMessaggio(const QString& testo, Stile stile, const QString& titolo, QWidget* genitore) {
     QString righe = testo;
     righe.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     righe.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
     QMessageBox box(Icona(stile), titolo, righe, QMessageBox::NoButton, genitore);
-    const bool conAnnulla = (stile & 0x0F) == Stile::OkAnnulla;
+    const bool conAnnulla = stile.Pulsanti() == Stile::OkAnnulla;
     box.setStandardButtons(conAnnulla ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(conAnnulla ? QMessageBox::Cancel : QMessageBox::Ok);
-    if (stile & Stile::InPrimoPiano) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (stile.PortaInPrimoPiano()) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Cancel) ? Risposta::Annulla
