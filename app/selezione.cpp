@@ -30,13 +30,13 @@ void SelezioneSensore::Seleziona(int sensore) {
     // The thermistor's parameters as the settings file gives them.
     if (sensore == Ntc) {
         LeggiParametriNtc();
-        storico.Aggiungi(Parametro("* R0 = ", NtcR0));
-        storico.Aggiungi(Parametro("* B = ", NtcB));
+        storico.Aggiungi(Parametro("* R0 = ", ParametriLetti().NtcR0));
+        storico.Aggiungi(Parametro("* B = ", ParametriLetti().NtcB));
     } else if (sensore == Kty) {
         LeggiParametriKty();
-        storico.Aggiungi(Parametro("* R0 = ", KtyR0));
-        storico.Aggiungi(Parametro("* alfa = ", KtyAlfa));
-        storico.Aggiungi(Parametro("* beta = ", KtyBeta));
+        storico.Aggiungi(Parametro("* R0 = ", ParametriLetti().KtyR0));
+        storico.Aggiungi(Parametro("* alfa = ", ParametriLetti().KtyAlfa));
+        storico.Aggiungi(Parametro("* beta = ", ParametriLetti().KtyBeta));
     }
 }
 

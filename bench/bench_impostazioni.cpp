@@ -1,17 +1,23 @@
-// Cost of the settings file to its readers: the load of every custom set at
-// start-up, with a settings file of a few kilobytes and with one of a
-// megabyte, and one NTC conversion, which reads its parameters from the file.
-// The files were saved well before, as at an ordinary start-up; one case
-// measures the load just after a save.
+// Cost of the settings file to its readers: start-up (the load of every
+// custom set and the thermistor parameters in a new process) with a settings
+// file of a few kilobytes, of a megabyte and of 16 MB, with the memory it
+// adds; the load just after a save; and NTC conversions, which read their
+// parameters from the file, long after a save and right after one.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
+#include <utility>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/catalogo.h"
@@ -67,10 +73,10 @@ std::string FileCompleto() {
     return testo;
 }
 
-// The same followed by a section of hand-written notes up to one megabyte.
-std::string FileGrande() {
+// The same followed by a section of hand-written notes up to the size.
+std::string FileGrande(std::size_t byte) {
     std::string testo = FileCompleto() + "\r\n[Note]\r\n";
-    for (int i = 0; testo.size() < (1u << 20); ++i)
+    for (int i = 0; testo.size() < byte; ++i)
         testo += "Nota" + std::to_string(i) + "=misura di confronto eseguita in laboratorio\r\n";
     return testo;
 }
@@ -93,28 +99,97 @@ class FileIni {
     fs::path file;
 };
 
-// Loads every custom set from the file. Just after a save the reader cannot
-// tell a later change from the file's times and compares its content at each
-// read: `salvato` touches the file before each load to measure that case.
-void Carica(benchmark::State& stato, const FileIni* ini, bool salvato) {
+// Pages the process holds in memory, in bytes.
+double Residente() {
+    long pagine = 0, residenti = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pagine, &residenti) != 2) residenti = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(residenti) * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
+// Start-up: in a new process (a copy of this one that has read no settings
+// file), the first load of every custom set and of the thermistor
+// parameters. The time and the memory it added come back through a pipe.
+void Avvio(benchmark::State& stato, const FileIni* ini) {
+    ImpostaPercorsoIni(ini->file.string());
+    stato.counters["byte"] = static_cast<double>(fs::file_size(ini->file));
+    double memoria = 0;
+    for (auto _ : stato) {
+        int tubo[2];
+        if (::pipe(tubo) != 0) {
+            stato.SkipWithError("pipe");
+            break;
+        }
+        const pid_t figlio = ::fork();
+        if (figlio == 0) {
+            const double prima = Residente();
+            const auto inizio = std::chrono::steady_clock::now();
+            CaricaCST();
+            const double durata =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+            const double misure[2] = {durata, Residente() - prima};
+            benchmark::DoNotOptimize(NomiCST(TcK).data());
+            const bool scritto = ::write(tubo[1], misure, sizeof misure) == sizeof misure;
+            ::_exit(scritto ? 0 : 1);
+        }
+        ::close(tubo[1]);
+        double misure[2] = {};
+        const bool letto = ::read(tubo[0], misure, sizeof misure) == sizeof misure;
+        ::close(tubo[0]);
+        int esito = 0;
+        ::waitpid(figlio, &esito, 0);
+        if (figlio < 0 || !letto) {
+            stato.SkipWithError("the measuring process failed");
+            break;
+        }
+        stato.SetIterationTime(misure[0]);
+        memoria = std::max(memoria, misure[1]);
+    }
+    stato.counters["MiB_aggiunti"] = memoria / (1 << 20);
+    ImpostaPercorsoIni("");
+}
+
+// A save by the editor: one key of the NTC section, its value alternating.
+void Salva() {
+    static int n = 0;
+    ScriviIni("NTC", "Nome", (n++ % 2) ? "NTC 10k" : "NTC 10 k");
+}
+
+// Loads every custom set from the file, each time right after a save (as
+// "Applica" does).
+void CaricaDopoUnSalvataggio(benchmark::State& stato, const FileIni* ini) {
     ImpostaPercorsoIni(ini->file.string());
     stato.counters["byte"] = static_cast<double>(fs::file_size(ini->file));
     for (auto _ : stato) {
-        if (salvato) {
-            stato.PauseTiming();
-            fs::last_write_time(ini->file, fs::file_time_type::clock::now());
-            stato.ResumeTiming();
-        }
+        stato.PauseTiming();
+        Salva();
+        stato.ResumeTiming();
         CaricaCST();
         benchmark::DoNotOptimize(NomiCST(TcK).data());
     }
     ImpostaPercorsoIni("");
 }
 
-void ConversioneNtc(benchmark::State& stato, const FileIni* ini) {
+enum class Momento { MoltoDopo, Primo, Seguenti };
+
+// One NTC conversion. `MoltoDopo`: the file was saved long before.
+// `Primo`: the first conversion right after a save. `Seguenti`: the next
+// ones, in the few seconds after a save when the file's times cannot yet
+// tell a later change (a save every 1000 conversions keeps it so).
+void ConversioneNtc(benchmark::State& stato, const FileIni* ini, Momento momento) {
     ImpostaPercorsoIni(ini->file.string());
+    stato.counters["byte"] = static_cast<double>(fs::file_size(ini->file));
     double r = 5000;
+    long n = 0;
     for (auto _ : stato) {
+        if ((momento == Momento::Primo) || (momento == Momento::Seguenti && n++ % 1000 == 0)) {
+            stato.PauseTiming();
+            Salva();
+            if (momento == Momento::Seguenti) benchmark::DoNotOptimize(Ntc_Temperatura(r));
+            stato.ResumeTiming();
+        }
         benchmark::DoNotOptimize(Ntc_Temperatura(r));
         r = r < 20000 ? r + 1 : 5000;
     }
@@ -124,18 +199,39 @@ void ConversioneNtc(benchmark::State& stato, const FileIni* ini) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const FileIni piccolo(FileCompleto()), grande(FileGrande());
+    const FileIni piccolo(FileCompleto()), mega(FileGrande(1u << 20)),
+        sedici(FileGrande((16u << 20) - 4096));
     // At start-up the file was last changed long before: more than the few
     // seconds that file times may lag behind.
     std::this_thread::sleep_for(std::chrono::milliseconds(3500));
-    benchmark::RegisterBenchmark("CaricaCST/file_5KB", Carica, &piccolo, false)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("CaricaCST/file_1MB", Carica, &grande, false)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("CaricaCST/file_1MB_appena_salvato", Carica, &grande, true)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Ntc_Temperatura", ConversioneNtc, &piccolo)
+    for (const auto& [nome, ini] : {std::pair{"file_5KB", &piccolo}, std::pair{"file_1MB", &mega},
+                                    std::pair{"file_16MB", &sedici}}) {
+        benchmark::RegisterBenchmark((std::string("Avvio/") + nome).c_str(), Avvio, ini)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("Ntc_Temperatura/molto_dopo_un_salvataggio", ConversioneNtc,
+                                 &piccolo, Momento::MoltoDopo)
         ->Unit(benchmark::kMicrosecond);
+    // A save of the larger files takes long: a fixed number of them.
+    for (const auto& [nome, ini, salvataggi] :
+         {std::tuple{"file_5KB", &piccolo, 100}, std::tuple{"file_1MB", &mega, 20},
+          std::tuple{"file_16MB", &sedici, 4}}) {
+        benchmark::RegisterBenchmark((std::string("CaricaCST/appena_salvato/") + nome).c_str(),
+                                     CaricaDopoUnSalvataggio, ini)
+            ->Iterations(salvataggi)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            (std::string("Ntc_Temperatura/prima_dopo_un_salvataggio/") + nome).c_str(),
+            ConversioneNtc, ini, Momento::Primo)
+            ->Iterations(salvataggi)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(
+            (std::string("Ntc_Temperatura/seguenti_dopo_un_salvataggio/") + nome).c_str(),
+            ConversioneNtc, ini, Momento::Seguenti)
+            ->Iterations(salvataggi * 1000)
+            ->Unit(benchmark::kMicrosecond);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "editor/casella.h"
 #include "editor/equazione.h"
@@ -145,15 +146,18 @@ void Frm_Custom::CaricaCoefficienti(const std::string& codice) {
 }
 
 bool Frm_Custom::SalvaCoefficienti(const std::string& codice) {
-    const auto scrivi = [&codice](const std::string& chiave, const QString& valore) {
-        return ScriviIni(codice, chiave, valore.toStdString()) != 0;
+    // The whole block goes to the file in one replacement: it holds the old
+    // set or the new one, never part of each.
+    std::vector<VoceIni> voci;
+    const auto scrivi = [&voci](const std::string& chiave, const QString& valore) {
+        voci.push_back({chiave, valore.toStdString()});
     };
     const auto scriviCasella = [&](int casella, const std::string& chiave) {
-        return !Txt_A[casella]->isEnabledTo(this) || scrivi(chiave, Txt_A[casella]->text());
+        if (Txt_A[casella]->isEnabledTo(this)) scrivi(chiave, Txt_A[casella]->text());
     };
     const auto scriviSpunta = [&](const QCheckBox* spunta, const std::string& chiave) {
-        if (!spunta->isEnabledTo(this)) return true;
-        return scrivi(chiave, spunta->isChecked() ? QStringLiteral("SI") : QStringLiteral("NO"));
+        if (spunta->isEnabledTo(this))
+            scrivi(chiave, spunta->isChecked() ? QStringLiteral("SI") : QStringLiteral("NO"));
     };
     // The number of boxes each series may have, whatever the sensor.
     constexpr std::array<int, MassimoSerie> caselleSerie{16, 11, 5};
@@ -161,17 +165,17 @@ bool Frm_Custom::SalvaCoefficienti(const std::string& codice) {
 
     for (int s = 0; s < MassimoSerie; ++s) {
         for (int i = 0; i < caselleSerie[s]; ++i)
-            if (!scriviCasella(PrimaCasella[s] + i, ChiaveCoefficiente(LetteraSerie[s], i)))
-                return false;
+            scriviCasella(PrimaCasella[s] + i, ChiaveCoefficiente(LetteraSerie[s], i));
         if (s == 1)
             for (int i = 0; i < 2; ++i)
-                if (!scriviCasella(CaselleK + i, ChiaveCoefficiente('K', i))) return false;
-        if (!scriviSpunta(spunte[s], ChiaveSerie[s])) return false;
+                scriviCasella(CaselleK + i, ChiaveCoefficiente('K', i));
+        scriviSpunta(spunte[s], ChiaveSerie[s]);
     }
     for (int i = 0; i < static_cast<int>(ChiaviParametri.size()); ++i)
-        if (!scriviCasella(CasellePlatino + i, ChiaviParametri[i])) return false;
-    if (!scriviSpunta(Chk_UsaSensore, "CST")) return false;
-    return scrivi("Nome", nomeSensore);
+        scriviCasella(CasellePlatino + i, ChiaviParametri[i]);
+    scriviSpunta(Chk_UsaSensore, "CST");
+    scrivi("Nome", nomeSensore);
+    return ScriviIni(codice, voci) != 0;
 }
 
 } // namespace velistra

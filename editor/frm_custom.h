@@ -64,7 +64,7 @@ class Frm_Custom : public QWidget {
 
     // Coefficient blocks (blocchi.cpp).
     void CaricaCoefficienti(const std::string& codice);
-    // False when a write to the settings file failed; writing stops there.
+    // False when the settings file could not be written; it is left as it was.
     bool SalvaCoefficienti(const std::string& codice);
     void ImpostaCasella(int indice, bool inUso, const QString& testo = {});
     void ImpostaSerie(QCheckBox* casella, bool inUso, const std::string& codice,

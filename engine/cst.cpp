@@ -36,13 +36,15 @@ const std::string& Sezione(int indice) {
 
 // The file may hold a decimal comma for the custom sets. A number too large
 // for a double leaves the entry as it was.
-void LeggiCoefficiente(const std::string& sezione, const std::string& chiave, double& voce) {
-    const double valore = LeggiNumero(Sostituisci(LeggiIni(sezione, chiave, "0"), ",", "."));
+void LeggiCoefficiente(const IniLetto& ini, const std::string& sezione, const std::string& chiave,
+                       double& voce) {
+    const double valore = LeggiNumero(Sostituisci(ini.Leggi(sezione, chiave, "0"), ",", "."));
     if (std::isfinite(valore)) voce = valore;
 }
 
-void LeggiInterruttore(const std::string& sezione, const std::string& chiave, bool& voce) {
-    voce = InterruttoreAcceso(LeggiIni(sezione, chiave, "NO"));
+void LeggiInterruttore(const IniLetto& ini, const std::string& sezione, const std::string& chiave,
+                       bool& voce) {
+    voce = InterruttoreAcceso(ini.Leggi(sezione, chiave, "NO"));
 }
 
 // TC L, TC U and Ni100 cannot be customised and keep an empty name.
@@ -59,42 +61,44 @@ std::string ChiaveCoefficiente(char lettera, int i) {
 }
 
 void CaricaCST() {
+    // The file is taken once: every value of the load comes from the same file.
+    const IniLetto ini;
     for (const FormatoTc& formato : FormatiTc) {
         const std::string& sezione = Sezione(formato.sensore);
         CoefficientiCST& set = archivio[formato.sensore];
         for (int s = 0; s < MassimoSerie; ++s)
             for (int i = 0; i < formato.lunghezze[s]; ++i)
-                LeggiCoefficiente(sezione, ChiaveCoefficiente(static_cast<char>('A' + s), i),
+                LeggiCoefficiente(ini, sezione, ChiaveCoefficiente(static_cast<char>('A' + s), i),
                                   set.serie[s].coefficienti[i]);
         if (formato.sensore == TcK) {
-            LeggiCoefficiente(sezione, "K00", set.k00);
-            LeggiCoefficiente(sezione, "K01", set.k01);
+            LeggiCoefficiente(ini, sezione, "K00", set.k00);
+            LeggiCoefficiente(ini, sezione, "K01", set.k01);
         }
     }
 
     for (int sensore : {Pt100, Pt1000}) {
         const std::string& sezione = Sezione(sensore);
         CoefficientiCST& set = archivio[sensore];
-        LeggiCoefficiente(sezione, "R0", set.r0);
-        LeggiCoefficiente(sezione, "A", set.a);
-        LeggiCoefficiente(sezione, "B", set.b);
-        LeggiCoefficiente(sezione, "C", set.c);
+        LeggiCoefficiente(ini, sezione, "R0", set.r0);
+        LeggiCoefficiente(ini, sezione, "A", set.a);
+        LeggiCoefficiente(ini, sezione, "B", set.b);
+        LeggiCoefficiente(ini, sezione, "C", set.c);
     }
 
     for (const FormatoTc& formato : FormatiTc)
         for (int s = 0; s < MassimoSerie; ++s)
             if (formato.lunghezze[s] > 0)
-                LeggiInterruttore(Sezione(formato.sensore), "Serie_" + std::to_string(s + 1),
+                LeggiInterruttore(ini, Sezione(formato.sensore), "Serie_" + std::to_string(s + 1),
                                   archivio[formato.sensore].serie[s].attiva);
 
     // The thermistors read their parameters again at every conversion; this
     // read only brings them up to date with the file.
-    LeggiParametriNtc();
-    LeggiParametriKty();
+    LeggiParametriNtc(ini);
+    LeggiParametriKty(ini);
 
     for (int i = 0; i < NumeroSensori; ++i)
         archivio[i].nome =
-            HaNome(i) ? std::string(Rifila(LeggiIni(Sezione(i), "Nome", ""))) : std::string();
+            HaNome(i) ? std::string(Rifila(ini.Leggi(Sezione(i), "Nome", ""))) : std::string();
 }
 
 const std::string& NomiCST(int indice) {

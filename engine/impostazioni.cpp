@@ -35,14 +35,30 @@ fs::path File(const std::string& file) {
 
 } // namespace
 
+IniLetto::IniLetto(const std::string& file) : profilo_(File(file)) {}
+
+std::string IniLetto::Leggi(const std::string& sezione, const std::string& chiave,
+                            const std::string& predefinito) const {
+    return profilo_.Leggi(sezione, chiave, predefinito, CapienzaLettura);
+}
+
 std::string LeggiIni(const std::string& sezione, const std::string& chiave,
                      const std::string& predefinito, const std::string& file) {
-    return LeggiProfilo(sezione, chiave, predefinito, File(file), CapienzaLettura);
+    return IniLetto(file).Leggi(sezione, chiave, predefinito);
 }
 
 int ScriviIni(const std::string& sezione, const std::string& chiave, const std::string& valore,
               const std::string& file) {
     return ScriviProfilo(sezione, chiave, valore, File(file)) ? 1 : 0;
+}
+
+int ScriviIni(const std::string& sezione, const std::vector<VoceIni>& voci,
+              const std::string& file) {
+    std::vector<VoceProfilo> voce;
+    voce.reserve(voci.size());
+    for (const VoceIni& v : voci)
+        voce.push_back({v.chiave, v.valore});
+    return ScriviProfilo(sezione, voce, File(file)) ? 1 : 0;
 }
 
 bool InterruttoreAcceso(std::string_view testo) {

@@ -4,12 +4,17 @@
 
 namespace velistra {
 
+class IniLetto;
+
 // The parameters as last read from the settings file (0 until then).
-extern double NtcR0;   // NTC resistance at 25 °C, Ohm
-extern double NtcB;    // NTC beta constant, K
-extern double KtyR0;   // KTY resistance at 25 °C, Ohm
-extern double KtyAlfa; // KTY linear coefficient, 1/K
-extern double KtyBeta; // KTY quadratic coefficient, 1/K²
+struct ParametriTermistori {
+    double NtcR0 = 0;   // NTC resistance at 25 °C, Ohm
+    double NtcB = 0;    // NTC beta constant, K
+    double KtyR0 = 0;   // KTY resistance at 25 °C, Ohm
+    double KtyAlfa = 0; // KTY linear coefficient, 1/K
+    double KtyBeta = 0; // KTY quadratic coefficient, 1/K²
+};
+const ParametriTermistori& ParametriLetti();
 
 // Sets every parameter back to 0.
 void AzzeraParametriTermistori();
@@ -17,6 +22,9 @@ void AzzeraParametriTermistori();
 // parameters not 0).
 bool LeggiParametriNtc();
 bool LeggiParametriKty();
+// The same from a settings file already taken.
+bool LeggiParametriNtc(const IniLetto& ini);
+bool LeggiParametriKty(const IniLetto& ini);
 // Temperatures in °C, resistances in Ohm; FuoriCampo where the parameters
 // are unusable or the result has no physical meaning.
 double Ntc_Resistenza(double t);

@@ -1,5 +1,6 @@
 #pragma once
-// Reader and writer of profile (INI) files. Standard C++ and POSIX only.
+// Reader and writer of profile (INI) files. Standard C++, POSIX and, to learn
+// of writes to a file, Linux inotify.
 //
 // The file holds "[section]" headers, each followed by "key=value" lines.
 // Section and key names match without regard to letter case; blanks and tabs
@@ -8,9 +9,10 @@
 // of a name are the ones read and written. Quotes around a value are part of
 // the value.
 //
-// The program's texts are UTF-8; the file is Windows-1252 (the ANSI code page
-// of Western European desktops), so that a file written there reads back
-// unchanged. A character outside that code page is written as "?". Lines
+// The program's texts are UTF-8; the file is stored in Windows-1252. A
+// character outside that code page is written as "?", and a text (section,
+// key, value or default) ends at its first NUL. A UTF-8 byte-order mark at
+// the start of the file is skipped when reading and kept when writing. Lines
 // may end in CR LF or LF; lines that a write adds end in CR LF.
 //
 // Only a regular file of at most 16 MiB counts as a profile file: anything
@@ -18,23 +20,43 @@
 // missing file and is never replaced, and no call waits on it. Links are
 // followed.
 //
-// The last few files read are kept parsed in memory while they stay
-// unchanged: each read compares the file's device, inode, size and times
-// with those of the parsed copy (and, for a file changed in the last few
-// seconds, its content), so a change made by another program is seen by the
-// next read. Both calls may be made from any thread.
+// The last few files read are kept parsed in memory (their names and values,
+// not their text) while they stay unchanged: each read compares the file's
+// device, inode, size and times with those of the parsed copy; for a file
+// changed in the last few seconds, whose times may not yet show a later
+// change, the system reports each later write to it. So a change made by
+// another program is seen by the next read. All calls may be made from any
+// thread.
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace velistra {
 
+class IndiceProfilo;
+
+// The file as it stood when it was taken: every read from it sees the same
+// content, and whether the file changed is decided once, when it is taken.
+class ProfiloLetto {
+  public:
+    explicit ProfiloLetto(const std::filesystem::path& file);
+    // As LeggiProfilo.
+    std::string Leggi(std::string_view sezione, std::string_view chiave,
+                      std::string_view predefinito, std::size_t capienza) const;
+
+  private:
+    std::shared_ptr<const IndiceProfilo> indice_;
+};
+
 // The value of the key in the section of the file, or the default where the
 // file (or its reading), the section or the key is missing. A key with an
 // empty value gives the empty text. At most `capienza` - 1 characters come
-// back, as a C buffer of `capienza` characters with its terminator holds.
+// back (in the file's code page, before they turn into UTF-8): a value is
+// cut to leave room for a terminator in `capienza` characters.
 std::string LeggiProfilo(std::string_view sezione, std::string_view chiave,
                          std::string_view predefinito, const std::filesystem::path& file,
                          std::size_t capienza);
@@ -62,6 +84,19 @@ std::string LeggiProfilo(std::string_view sezione, std::string_view chiave,
 // in time, and for names that could not be read back: a section holding "]",
 // a key holding "=" or starting with "[" or ";", or a line break in either.
 bool ScriviProfilo(std::string_view sezione, std::string_view chiave, std::string_view valore,
+                   const std::filesystem::path& file);
+
+struct VoceProfilo {
+    std::string_view chiave;
+    std::string_view valore;
+};
+
+// Sets several keys of one section in one replacement of the file, in their
+// order, as that many saves of one key each would (a key given twice takes
+// the last value): afterwards the file holds all of them or, when the save
+// fails, is left as it was, byte for byte. False as for one key, and when
+// any of the keys is a name that could not be read back.
+bool ScriviProfilo(std::string_view sezione, std::span<const VoceProfilo> voci,
                    const std::filesystem::path& file);
 
 } // namespace velistra

@@ -235,7 +235,7 @@ class TestEditorBlocchi : public QObject {
         banco.Scegli(Ntc);
         banco.Scrivi(39, QStringLiteral("3977"));
         banco.Clic("Cmd_Applica");
-        QCOMPARE(NtcB, 3977.0);
+        QCOMPARE(ParametriLetti().NtcB, 3977.0);
     }
 
     // A save does not reload the boxes; choosing the sensor again does.
@@ -264,13 +264,19 @@ class TestEditorBlocchi : public QObject {
         QTest::newRow("cartella_mancante") << "mancante";
         QTest::newRow("file_di_sola_lettura") << "file";
         QTest::newRow("cartella_di_sola_lettura") << "sola_lettura";
+        // The first keys of the block would still fit under the size limit.
+        QTest::newRow("file_quasi_di_16_MiB") << "quasi_pieno";
     }
     void salvataggio_fallito() {
         QFETCH(QString, causa);
         if ((causa == QStringLiteral("file") || causa == QStringLiteral("sola_lettura")) &&
             geteuid() == 0)
             QSKIP("the superuser writes whatever the permissions");
-        const QByteArray vecchio = "[TC K]\r\nA00=1\r\nCST=NO\r\n";
+        QByteArray vecchio = "[TC K]\r\nA00=1\r\nCST=NO\r\n";
+        if (causa == QStringLiteral("quasi_pieno")) {
+            vecchio += "[Note]\r\nTesto=";
+            vecchio.resize((16 << 20) - 10, 'x');
+        }
         Banco banco(causa == QStringLiteral("cartella") ? QByteArray() : vecchio);
         banco.Scegli(TcK);
         if (causa == QStringLiteral("cartella"))
@@ -302,7 +308,7 @@ class TestEditorBlocchi : public QObject {
         QCOMPARE(DatiCST(TcK).serie[0].coefficienti[0], 1.0);
         if (causa != QStringLiteral("cartella")) {
             ImpostaPercorsoIni(banco.Cartella().toStdString());
-            QCOMPARE(banco.Ini(), vecchio);
+            QVERIFY(banco.Ini() == vecchio);
         }
     }
 };

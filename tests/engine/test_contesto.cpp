@@ -30,7 +30,7 @@ TEST_F(Contesto, AzzeraMotoreRiportaTuttoAllAvvio) {
     ScriviIni("KTY", "b", "1.937E-5");
     ScriviIni("TC K", "Nome", "Sonda forno");
     CaricaCST();
-    ASSERT_EQ(NtcR0, 10000.0);
+    ASSERT_EQ(ParametriLetti().NtcR0, 10000.0);
     ASSERT_EQ(NomiCST(TcK), "Sonda forno");
     Calcolatore.GiuntoFreddoMv = 1.5;
     VerificaLimiti(0, LimiteSegnale);
@@ -49,11 +49,11 @@ TEST_F(Contesto, AzzeraMotoreRiportaTuttoAllAvvio) {
     EXPECT_EQ(Calcolatore.FormatoGradi, "");
     EXPECT_EQ(Calcolatore.LimiteMin, 0.0);
     EXPECT_EQ(Calcolatore.LimiteMax, 0.0);
-    EXPECT_EQ(NtcR0, 0.0);
-    EXPECT_EQ(NtcB, 0.0);
-    EXPECT_EQ(KtyR0, 0.0);
-    EXPECT_EQ(KtyAlfa, 0.0);
-    EXPECT_EQ(KtyBeta, 0.0);
+    EXPECT_EQ(ParametriLetti().NtcR0, 0.0);
+    EXPECT_EQ(ParametriLetti().NtcB, 0.0);
+    EXPECT_EQ(ParametriLetti().KtyR0, 0.0);
+    EXPECT_EQ(ParametriLetti().KtyAlfa, 0.0);
+    EXPECT_EQ(ParametriLetti().KtyBeta, 0.0);
     EXPECT_EQ(NomiCST(TcK), "");
     EXPECT_EQ(DatiCST(TcK).serie[0].lunghezza, 11) << "the series keep their lengths";
     EXPECT_EQ(SeparatoreDecimale(), ".");

@@ -223,6 +223,101 @@ TEST_F(Profilo, OgniCarattereDellaTabellaCodiciResisteALetturaEScrittura) {
     EXPECT_EQ(Byte(), originale);
 }
 
+// Several keys saved at once leave the bytes that as many saves of one key
+// each, in the same order, would leave.
+TEST_F(Profilo, PiuChiaviInUnSalvataggioComeAltrettantiSalvataggiDiUnaChiave) {
+    struct Caso {
+        const char* nome;
+        const char* contenuto; // nullptr: no file
+        const char* sezione;
+    };
+    const Caso casi[] = {
+        {"no file", nullptr, "TC K"},
+        {"empty file", "", "TC K"},
+        {"section missing, last line without end", "[NTC]\r\nR0=1", "TC K"},
+        {"section missing, blank last line", "[NTC]\nR0=1\n\n", "TC K"},
+        {"section last, without line end", "[NTC]\r\nR0=1\r\n[TC K]\r\nA00=1", "TC K"},
+        {"section in the middle, blank and comment lines", FileAMano.c_str(), "tc k"},
+        {"section twice", "[TC K]\r\nA01=1\r\n[Altro]\r\n[TC K]\r\nA02=2\r\n", "TC K"},
+        {"byte-order mark, section first", "\xEF\xBB\xBF[TC K]\r\nA00=1\r\n", "TC K"},
+        {"byte-order mark only", "\xEF\xBB\xBF", "TC K"},
+    };
+    const std::vector<std::pair<std::string, std::string>> chiavi{
+        {"A00", "1,5"}, {"a01", "-2E-3"}, {"CST", "SI"}, {"A00", "2"}, {"Nome", "Sonda\r\nK"}};
+    std::vector<VoceProfilo> voci;
+    for (const auto& [chiave, valore] : chiavi)
+        voci.push_back({chiave, valore});
+    const fs::path uno = cartella / "uno.ini";
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        fs::remove(file);
+        fs::remove(uno);
+        if (caso.contenuto) {
+            Metti(caso.contenuto);
+            Metti(uno, caso.contenuto);
+        }
+        for (const auto& [chiave, valore] : chiavi)
+            ASSERT_TRUE(ScriviProfilo(caso.sezione, chiave, valore, uno));
+        ASSERT_TRUE(ScriviProfilo(caso.sezione, voci, file));
+        EXPECT_EQ(Byte(file), Byte(uno));
+        EXPECT_EQ(Leggi(caso.sezione, "A00"), "2");
+        EXPECT_EQ(Leggi(caso.sezione, "Nome"), "Sonda  K");
+    }
+}
+
+TEST_F(Profilo, UnaChiaveCheNonSiPotrebbeRileggereFermaTuttoIlSalvataggio) {
+    Metti(FileAMano);
+    const VoceProfilo voci[] = {{"A00", "1"}, {"CST", "SI"}, {"B=1", "2"}};
+    EXPECT_FALSE(ScriviProfilo("TC K", voci, file));
+    EXPECT_EQ(Byte(), FileAMano);
+    EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"prova.ini"});
+}
+
+TEST_F(Profilo, UnaMarcaUtf8InTestaAlFileNonNascondeLaPrimaSezione) {
+    const std::string contenuto = "\xEF\xBB\xBF[TC K]\r\nA00=1,5\r\n[NTC]\r\nR0=10000\r\n";
+    Metti(contenuto);
+    EXPECT_EQ(Leggi("TC K", "A00"), "1,5");
+    EXPECT_EQ(Leggi("NTC", "R0"), "10000");
+    // Saved back with the mark, the section in its place.
+    EXPECT_TRUE(Scrivi("TC K", "A00", "2"));
+    EXPECT_EQ(Byte(), "\xEF\xBB\xBF[TC K]\r\nA00=2\r\n[NTC]\r\nR0=10000\r\n");
+    // Only a mark at the very start is one.
+    Metti("[Altro]\r\n\xEF\xBB\xBF[TC K]\r\nA00=1\r\n");
+    EXPECT_EQ(Leggi("TC K", "A00"), "PRED");
+}
+
+TEST_F(Profilo, FileConMoltiNomiORigheLunghissimeSiLeggonoInteri) {
+    // Many sections and keys, some of them given twice: the first counts.
+    std::string molti;
+    for (int s = 0; s < 20000; ++s)
+        molti.append("[S")
+            .append(std::to_string(s))
+            .append("]\nK=")
+            .append(std::to_string(s))
+            .append("\nk=doppia\n");
+    molti += "[Tante]\r\n";
+    for (int k = 0; k < 100000; ++k)
+        molti.append("C")
+            .append(std::to_string(k))
+            .append("=")
+            .append(std::to_string(k * 7))
+            .append("\r\n");
+    molti += "[s19999]\r\nK=seconda sezione\r\n";
+    Metti(molti);
+    EXPECT_EQ(Leggi("S0", "K"), "0");
+    EXPECT_EQ(Leggi("s19999", "k"), "19999");
+    EXPECT_EQ(Leggi("Tante", "c99999"), "699993");
+    EXPECT_EQ(Leggi("Tante", "C100000"), "PRED");
+    // A line longer than what is read at a time, between two short ones.
+    std::string lunga = "[A]\r\nX=1\r\nLunga=";
+    lunga.append(3u << 20, 'v');
+    lunga.append("\r\nY=2");
+    Metti(lunga);
+    EXPECT_EQ(Leggi("A", "Lunga", "", 300), std::string(299, 'v'));
+    EXPECT_EQ(Leggi("A", "X"), "1");
+    EXPECT_EQ(Leggi("A", "Y"), "2");
+}
+
 TEST_F(Profilo, LaScritturaNonLasciaAltriFileEConservaIPermessi) {
     Metti(FileAMano);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);

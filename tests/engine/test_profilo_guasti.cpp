@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -286,6 +287,27 @@ TEST_F(ProfiloGuasti, UnaModificaDiUnAltroProgrammaSiVedeAllaLetturaSeguente) {
     EXPECT_EQ(Leggi("NTC", "R0"), "33") << "created again";
 }
 
+TEST_F(ProfiloGuasti, UnaModificaDiUnAltroProcessoAppenaDopoUnSalvataggioSiVede) {
+    EXPECT_TRUE(Scrivi("NTC", "R0", "1111"));
+    EXPECT_EQ(Leggi("NTC", "R0"), "1111");
+    EXPECT_EQ(Leggi("NTC", "R0"), "1111");
+    // Another process rewrites it in place at once: the same size, the same
+    // inode, the old times put back.
+    const pid_t pid = Figlio(
+        [](const fs::path& f) {
+            const auto prima = fs::last_write_time(f);
+            std::string byte = Byte(f);
+            byte.replace(byte.find("1111"), 4, "2222");
+            std::ofstream(f, std::ios::binary | std::ios::in | std::ios::out) << byte;
+            fs::last_write_time(f, prima);
+            return 0;
+        },
+        file);
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(Esito(pid), 0);
+    EXPECT_EQ(Leggi("NTC", "R0"), "2222");
+}
+
 TEST_F(ProfiloGuasti, UnFileFermoDaTempoSiVedeComunqueCambiare) {
     Metti("[NTC]\r\nR0=1111\r\n");
     Invecchia(file, 3600s);
@@ -324,6 +346,135 @@ TEST_F(ProfiloGuasti, UnSalvataggioOltreIlLimiteDelProcessoFallisceENonLasciaNul
     ASSERT_GT(pid, 0);
     EXPECT_EQ(Esito(pid), 0);
     EXPECT_EQ(Byte(file), Originale);
+    EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"prova.ini"});
+}
+
+// A set of coefficients saved as a block: every key of set `n` holds "n.<i>".
+constexpr int ChiaviDelSet = 24;
+
+std::vector<std::string> ChiaviSet() {
+    std::vector<std::string> chiavi;
+    for (int i = 0; i < ChiaviDelSet; ++i)
+        chiavi.push_back((i < 10 ? "A0" : "A") + std::to_string(i));
+    return chiavi;
+}
+
+bool SalvaSet(const fs::path& file, int n) {
+    const std::vector<std::string> chiavi = ChiaviSet();
+    std::vector<std::string> valori;
+    for (int i = 0; i < ChiaviDelSet; ++i)
+        valori.push_back(std::to_string(n) + "." + std::to_string(i));
+    std::vector<VoceProfilo> voci;
+    for (int i = 0; i < ChiaviDelSet; ++i)
+        voci.push_back({chiavi[i], valori[i]});
+    return ScriviProfilo("TC K", voci, file);
+}
+
+// Saves the set twenty times; 0 when every save succeeded.
+int SalvaSetVolte(const fs::path& file, int n) {
+    for (int i = 0; i < 20; ++i)
+        if (!SalvaSet(file, n)) return 1;
+    return 0;
+}
+
+// The number of the set the file holds whole, or -1 for a mix or a missing key.
+int SetNelFile(const fs::path& file) {
+    int set = -1;
+    const ProfiloLetto letto(file); // every key from the same file
+    for (const std::string& chiave : ChiaviSet()) {
+        const std::string valore = letto.Leggi("TC K", chiave, "", 255);
+        const std::size_t punto = valore.find('.');
+        if (punto == std::string::npos) return -1;
+        const int n = std::stoi(valore.substr(0, punto));
+        if (set >= 0 && n != set) return -1;
+        set = n;
+    }
+    return set;
+}
+
+TEST_F(ProfiloGuasti, UnBloccoCheNonStaNelLimiteLasciaIlFileComEra) {
+    // 16 MiB less 10 bytes: the first key of the block alone would still fit.
+    const std::string inizio = "[TC K]\r\nA00=1\r\nCST=NO\r\n[Note]\r\nTesto=";
+    Metti(inizio);
+    fs::resize_file(file, (std::uintmax_t{16} << 20) - 10);
+    const std::string prima = Byte(file);
+    EXPECT_TRUE(ScriviProfilo("TC K", "A00", "2", cartella / "prova_uno.ini"));
+    const VoceProfilo voci[] = {{"A00", "3.5"}, {"A01", "0"}, {"A02", "0"}, {"CST", "SI"}};
+    EXPECT_FALSE(ScriviProfilo("TC K", voci, file));
+    EXPECT_TRUE(Byte(file) == prima);
+    EXPECT_EQ(Leggi("TC K", "A00"), "1");
+    EXPECT_EQ(Leggi("TC K", "CST"), "NO");
+}
+
+TEST_F(ProfiloGuasti, UnBloccoOltreIlLimiteDelProcessoLasciaIlFileComEra) {
+    ASSERT_TRUE(SalvaSet(file, 1));
+    const std::string prima = Byte(file);
+    // The limit lets the file grow by a few bytes: the block's first key
+    // alone would fit, the whole block not.
+    const pid_t pid = Figlio(
+        [](const fs::path& f) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit stretto{};
+            getrlimit(RLIMIT_FSIZE, &stretto);
+            stretto.rlim_cur = fs::file_size(f) + 4;
+            if (setrlimit(RLIMIT_FSIZE, &stretto) != 0) return 3;
+            if (!ScriviProfilo("TC K", "A00", "10.0", f.string() + ".uno")) return 4;
+            return SalvaSet(f, 1000) ? 1 : 0;
+        },
+        file);
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(Esito(pid), 0);
+    EXPECT_TRUE(Byte(file) == prima);
+    EXPECT_EQ(SetNelFile(file), 1);
+    fs::remove(cartella / "prova.ini.uno");
+    EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"prova.ini"});
+}
+
+TEST_F(ProfiloGuasti, UnSalvataggioInterrottoLasciaIlSetVecchioOQuelloNuovoInteri) {
+    const Sveglia sveglia(240);
+    ASSERT_TRUE(SalvaSet(file, 0));
+    std::mt19937 caso(12345);
+    int nuovi = 0;
+    for (int giro = 1; giro <= 40; ++giro) {
+        SCOPED_TRACE(giro);
+        // The child saves new sets one after the other until it is killed.
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int n = giro * 1000;; ++n)
+                SalvaSet(file, n);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(caso() % 20000));
+        ::kill(pid, SIGKILL);
+        int stato = 0;
+        ::waitpid(pid, &stato, 0);
+        const int set = SetNelFile(file);
+        ASSERT_GE(set, 0) << "a mixed set";
+        if (set >= 1000) ++nuovi;
+    }
+    EXPECT_GT(nuovi, 0) << "no save ended before its kill";
+    EXPECT_TRUE(SalvaSet(file, 7)) << "a later save takes over the lock and the new files left";
+    EXPECT_EQ(SetNelFile(file), 7);
+}
+
+TEST_F(ProfiloGuasti, DueProcessiCheSalvanoLoStessoSensoreLascianoUnSetIntero) {
+    const Sveglia sveglia(120);
+    ASSERT_TRUE(SalvaSet(file, 0));
+    const pid_t figli[] = {Figlio([](const fs::path& f) { return SalvaSetVolte(f, 1); }, file),
+                           Figlio([](const fs::path& f) { return SalvaSetVolte(f, 2); }, file)};
+    ASSERT_GT(figli[0], 0);
+    ASSERT_GT(figli[1], 0);
+    // Meanwhile, and at the end, the file holds one whole set.
+    int misti = 0;
+    for (pid_t figlio : figli) {
+        int stato = 0;
+        while (::waitpid(figlio, &stato, WNOHANG) == 0)
+            if (SetNelFile(file) < 0) ++misti;
+        EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << "saves failed";
+    }
+    EXPECT_EQ(misti, 0);
+    const int set = SetNelFile(file);
+    EXPECT_TRUE(set == 1 || set == 2) << set;
     EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"prova.ini"});
 }
 

@@ -65,12 +65,12 @@ TEST_F(Termistori, ParametriLettiColPuntoComeUnicoSeparatoreDecimale) {
     Ntc("10,5", "3435.5");
     Kty(" 4,7 ", "1E-2", "abc");
     EXPECT_TRUE(LeggiParametriNtc());
-    EXPECT_EQ(NtcR0, 10.0);
-    EXPECT_EQ(NtcB, 3435.5);
+    EXPECT_EQ(ParametriLetti().NtcR0, 10.0);
+    EXPECT_EQ(ParametriLetti().NtcB, 3435.5);
     EXPECT_FALSE(LeggiParametriKty());
-    EXPECT_EQ(KtyR0, 4.0);
-    EXPECT_EQ(KtyAlfa, 0.01);
-    EXPECT_EQ(KtyBeta, 0.0);
+    EXPECT_EQ(ParametriLetti().KtyR0, 4.0);
+    EXPECT_EQ(ParametriLetti().KtyAlfa, 0.01);
+    EXPECT_EQ(ParametriLetti().KtyBeta, 0.0);
 }
 
 TEST_F(Termistori, ParametriInutilizzabiliDannoFuoriCampoOvunque) {
@@ -104,7 +104,7 @@ TEST_F(Termistori, ParametriInutilizzabiliDannoFuoriCampoOvunque) {
 TEST_F(Termistori, ImpostazioniMancantiDannoFuoriCampo) {
     EXPECT_EQ(Ntc_Resistenza(25), FuoriCampo) << "no file";
     EXPECT_EQ(Kty_Temperatura(2000), FuoriCampo) << "no file";
-    EXPECT_EQ(NtcR0, 0.0);
+    EXPECT_EQ(ParametriLetti().NtcR0, 0.0);
     ScriviIni("NTC", "R0", "10000"); // the section without "B"
     EXPECT_EQ(Ntc_Resistenza(25), FuoriCampo);
     EXPECT_EQ(Ntc_Temperatura(10000), FuoriCampo);
@@ -122,7 +122,7 @@ TEST_F(Termistori, UnNumeroTroppoGrandeLasciaIlParametroComEra) {
     EXPECT_TRUE(LeggiParametriNtc());
     ScriviIni("NTC", "R0", "1E999");
     EXPECT_TRUE(LeggiParametriNtc());
-    EXPECT_EQ(NtcR0, 10000.0);
+    EXPECT_EQ(ParametriLetti().NtcR0, 10000.0);
 }
 
 TEST_F(Termistori, ResistenzeNonMaggioriDiZeroDannoFuoriCampo) {
