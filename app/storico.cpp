@@ -1,22 +1,16 @@
 #include "app/storico.h"
 
-#include <QAccessible>
+#include <QAbstractListModel>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMetaMethod>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
-#include <QtMath>
 
 #include <algorithm>
+#include <vector>
 
-#include "app/barra.h"
 #include "app/disegni.h"
 #include "app/geometria.h"
-#include "app/storico_accessibile.h"
 
 namespace velistra {
 
@@ -34,209 +28,146 @@ void CampoFuoco::keyPressEvent(QKeyEvent* evento) {
     evento->accept();
 }
 
-namespace {
+// The lines of the history, as written, in the order they came.
+class ModelloStorico : public QAbstractListModel {
+  public:
+    using QAbstractListModel::QAbstractListModel;
 
-// Blank space on either side of a line's text.
-constexpr int MargineTesto = 4;
+    int rowCount(const QModelIndex& genitore = {}) const override {
+        return genitore.isValid() ? 0 : static_cast<int>(righe.size());
+    }
 
-} // namespace
+    QVariant data(const QModelIndex& indice, int ruolo) const override {
+        if (ruolo != Qt::DisplayRole || !checkIndex(indice, CheckIndexOption::IndexIsValid))
+            return {};
+        // A line is shown on one line: control characters show as blanks.
+        QString testo = Riga(indice.row());
+        for (QChar& c : testo)
+            if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+        return testo;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& indice) const override {
+        if (!indice.isValid()) return Qt::NoItemFlags;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    }
+
+    const QString& Riga(int indice) const { return righe[static_cast<std::size_t>(indice)]; }
+
+    void Aggiungi(const QString& riga) {
+        const int nuova = rowCount();
+        beginInsertRows({}, nuova, nuova);
+        righe.push_back(riga);
+        endInsertRows();
+    }
+
+    void Svuota() {
+        beginResetModel();
+        righe.clear();
+        endResetModel();
+    }
+
+  private:
+    std::vector<QString> righe;
+};
 
 ListaStorico::ListaStorico(QWidget* faccia, CampoFuoco* campoFuoco)
-    : QAbstractScrollArea(faccia), campoFuoco(campoFuoco) {
+    : QTableView(faccia), modello(new ModelloStorico(this)), campoFuoco(campoFuoco) {
     setObjectName(QStringLiteral("Lst_Storico"));
-    // Screen readers see the lines through an interface of our own,
-    // installed with the first history.
-    static const bool accessibile = (QAccessible::installFactory(StoricoAccessibile), true);
-    (void)accessibile;
-    setVerticalScrollBar(new BarraScorrimento(Qt::Vertical, this));
-    setHorizontalScrollBar(new BarraScorrimento(Qt::Horizontal, this));
-    // The list shows its scroll bars itself (see AggiornaBarre): the scroll
-    // area's own check would run as a queued call after every change of
-    // range, one more trip through the event loop for every new line.
-    for (QScrollBar* barra : {verticalScrollBar(), horizontalScrollBar()})
-        disconnect(barra, QMetaMethod::fromSignal(&QAbstractSlider::rangeChanged), this,
-                   QMetaMethod());
-    TogliBarre();
+    setModel(modello);
     setGeometry(PosizioneStorico.InPixel());
     setFont(CarattereFaccia(8.25));
-    setFocusPolicy(Qt::StrongFocus);
     QPalette tavolozza = palette();
     tavolozza.setColor(QPalette::Text, QColor(0, 0, 64));
     setPalette(tavolozza);
-    // Every pixel of the viewport is painted here, so that what it shows
-    // can be moved instead of painted again when the list scrolls.
-    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    altezzaRiga = fontMetrics().height() + 2;
+
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list; the arrow keys move within it.
+    setTabKeyNavigation(false);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setCornerButtonEnabled(false);
+    // Lines scroll whole up and down; a wide line scrolls sideways by pixels.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    // Every row has the height the font gives it, so that adding a line
+    // lays out no other row.
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    MisuraRighe();
     setTabOrder(this, campoFuoco);
-    AggiornaBarre();
 }
 
-int ListaStorico::PrimaVisibile() const {
-    return verticalScrollBar()->value();
+int ListaStorico::Righe() const {
+    return modello->rowCount();
 }
 
-int ListaStorico::RigheIntere() const {
-    return std::max(1, viewport()->height() / altezzaRiga);
+const QString& ListaStorico::Riga(int indice) const {
+    return modello->Riga(indice);
 }
 
-int ListaStorico::RigaAllAltezza(int y) const {
-    const int passi = y >= 0 ? y / altezzaRiga : -((-y + altezzaRiga - 1) / altezzaRiga);
-    return PrimaVisibile() + passi;
+int ListaStorico::RigaCorrente() const {
+    return currentIndex().row();
 }
 
 QRect ListaStorico::RettangoloRiga(int riga) const {
-    return {0, (riga - PrimaVisibile()) * altezzaRiga, viewport()->width(), altezzaRiga};
+    return {0, rowViewportPosition(riga), viewport()->width(), rowHeight(riga)};
 }
 
-// The vertical bar counts lines, the last one whole at the bottom; the
-// sideways bar counts pixels of the widest line. While the list is shown, a
-// bar shows from the first time it is needed until the history is cleared
-// (the history only grows in between); showing one narrows the view, so the
-// other is checked again after it. The list decides afresh each time it is
-// shown, when its size is final.
-void ListaStorico::AggiornaBarre() {
-    QScrollBar* verticale = verticalScrollBar();
-    const int intere = RigheIntere();
-    verticale->setPageStep(intere);
-    verticale->setSingleStep(1);
-    verticale->setRange(0, std::max(0, Righe() - intere));
-    QScrollBar* orizzontale = horizontalScrollBar();
-    const int larghezza = viewport()->width();
-    orizzontale->setPageStep(larghezza);
-    orizzontale->setSingleStep(altezzaRiga);
-    orizzontale->setRange(0, std::max(0, larghezzaRighe - larghezza));
-
-    // Each change of policy lays the list out again at once, and the new
-    // size of the view comes back here through resizeEvent.
-    if (!isVisible()) return;
-    if (verticale->maximum() > 0 && verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOn)
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    if (orizzontale->maximum() > 0 && horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOn)
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+QStringList ListaStorico::RigheSelezionate() const {
+    std::vector<int> scelte;
+    for (const QItemSelectionRange& intervallo : selectionModel()->selection())
+        for (int riga = intervallo.top(); riga <= intervallo.bottom(); ++riga)
+            scelte.push_back(riga);
+    std::sort(scelte.begin(), scelte.end());
+    scelte.erase(std::unique(scelte.begin(), scelte.end()), scelte.end());
+    QStringList righe;
+    righe.reserve(static_cast<qsizetype>(scelte.size()));
+    for (int riga : scelte)
+        righe << Riga(riga);
+    return righe;
 }
 
-const QStaticText& ListaStorico::TestoPronto(int riga) const {
-    auto trovato = testiPronti.find(riga);
-    if (trovato != testiPronti.end()) return *trovato;
-    // A line is shown on one line: control characters show as blanks.
-    QString testo = Riga(riga);
-    for (QChar& c : testo)
-        if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
-    QStaticText pronto(testo);
-    pronto.setTextFormat(Qt::PlainText);
-    pronto.prepare(QTransform(), font());
-    return *testiPronti.insert(riga, pronto);
+void ListaStorico::MisuraRighe() {
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
+    larghezzaRighe = 0;
+    for (int riga = 0; riga < Righe(); ++riga)
+        larghezzaRighe = std::max(larghezzaRighe, sizeHintForIndex(modello->index(riga)).width());
+    AdattaColonna();
 }
 
-// Keeps the laid-out lines of about three views around the one shown.
-void ListaStorico::PotaTestiPronti() const {
-    const int intere = RigheIntere();
-    if (testiPronti.size() <= 6 * intere + 16) return;
-    const int da = PrimaVisibile() - intere;
-    const int a = PrimaVisibile() + 2 * intere;
-    testiPronti.removeIf([da, a](const auto& voce) { return voce.key() < da || voce.key() > a; });
+void ListaStorico::AdattaColonna() {
+    const int larghezza = std::max(larghezzaRighe, viewport()->width());
+    if (columnWidth(0) != larghezza) setColumnWidth(0, larghezza);
 }
 
-void ListaStorico::TogliBarre() {
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+void ListaStorico::MostraUltimaSeCorrente() {
+    if (Righe() > 0 && RigaCorrente() == Righe() - 1) scrollToBottom();
 }
 
-void ListaStorico::showEvent(QShowEvent* evento) {
-    QAbstractScrollArea::showEvent(evento);
-    TogliBarre();
-    AggiornaBarre();
-    if (Righe() > 0 && corrente == Righe() - 1) MostraRiga(corrente);
-}
-
-void ListaStorico::MostraRiga(int riga) {
-    const int prima = PrimaVisibile();
-    if (riga < prima)
-        verticalScrollBar()->setValue(riga);
-    else if (riga >= prima + RigheIntere())
-        verticalScrollBar()->setValue(riga - RigheIntere() + 1);
-}
-
-void ListaStorico::RidisegnaRighe(int da, int a) {
-    const int prima = PrimaVisibile();
-    // One partly shown line may follow the whole ones.
-    da = std::max(da, prima);
-    a = std::min(a, prima + RigheIntere());
-    if (da > a) return;
-    viewport()->update(RettangoloRiga(da).united(RettangoloRiga(a)));
-}
-
-void ListaStorico::scrollContentsBy(int dx, int dy) {
-    viewport()->scroll(dx, dy * altezzaRiga);
-}
-
-bool ListaStorico::Selezionata(int riga) const {
-    return riga >= primaScelta && riga <= ultimaScelta && scelte[static_cast<std::size_t>(riga)];
-}
-
-void ListaStorico::Scegli(int riga, bool scelta) {
-    if (Selezionata(riga) == scelta) return;
-    scelte[static_cast<std::size_t>(riga)] = scelta;
-    if (scelta) {
-        if (primaScelta > ultimaScelta) {
-            primaScelta = ultimaScelta = riga;
-        } else {
-            primaScelta = std::min(primaScelta, riga);
-            ultimaScelta = std::max(ultimaScelta, riga);
-        }
-    }
-    RidisegnaRighe(riga, riga);
-}
-
-void ListaStorico::SvuotaScelta() {
-    for (int riga = primaScelta; riga <= ultimaScelta; ++riga)
-        Scegli(riga, false);
-    primaScelta = 0;
-    ultimaScelta = -1;
-}
-
-void ListaStorico::SceglieSolo(int riga) {
-    SvuotaScelta();
-    Scegli(riga, true);
-}
-
-void ListaStorico::SceglieIntervallo(int da, int a, bool aggiungendo) {
-    if (da > a) std::swap(da, a);
-    if (!aggiungendo) {
-        // Lines that stay chosen are not painted again.
-        for (int riga = primaScelta; riga <= ultimaScelta; ++riga)
-            if (riga < da || riga > a) Scegli(riga, false);
-        primaScelta = da;
-        ultimaScelta = a;
-    }
-    for (int riga = da; riga <= a; ++riga)
-        Scegli(riga, true);
-}
-
-void ListaStorico::CambiaCorrente(int riga) {
-    if (riga == corrente) return;
-    const int prima = corrente;
-    corrente = riga;
-    if (hasFocus()) {
-        RidisegnaRighe(prima, prima);
-        RidisegnaRighe(riga, riga);
-        if (riga >= 0) AnnunciaRigaCorrente(*this, riga);
-    }
+void ListaStorico::ChiudiPressione() {
+    if (premuto) pressioneChiusa = true;
+    stopAutoScroll();
+    setState(QAbstractItemView::NoState);
 }
 
 void ListaStorico::Aggiungi(const QString& riga) {
-    righe.push_back(riga);
-    scelte.push_back(false);
-    const int nuova = Righe() - 1;
-    const int larghezza = qCeil(TestoPronto(nuova).size().width());
-    larghezzaRighe = std::max(larghezzaRighe, larghezza + 2 * MargineTesto);
-    PotaTestiPronti();
-    AggiornaBarre();
-    MostraRiga(nuova);
-    SceglieSolo(nuova);
-    CambiaCorrente(nuova);
-    ancora = nuova;
-    AnnunciaRigaAggiunta(*this, nuova);
+    modello->Aggiungi(riga);
+    const QModelIndex nuova = modello->index(Righe() - 1);
+    const int larghezza = sizeHintForIndex(nuova).width();
+    if (larghezza > larghezzaRighe) {
+        larghezzaRighe = larghezza;
+        AdattaColonna();
+    }
+    selectionModel()->setCurrentIndex(nuova, QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
+    scrollToBottom();
     campoFuoco->setFocus();
 }
 
@@ -245,61 +176,50 @@ void ListaStorico::AggiungiConPunti(QString riga) {
 }
 
 void ListaStorico::Cancella() {
-    righe.clear();
-    scelte.clear();
-    primaScelta = 0;
-    ultimaScelta = -1;
-    corrente = ancora = -1;
+    ChiudiPressione();
+    modello->Svuota();
     larghezzaRighe = 0;
-    testiPronti.clear();
-    TogliBarre();
-    AggiornaBarre();
-    viewport()->update();
+    AdattaColonna();
     campoFuoco->setFocus();
 }
 
 void ListaStorico::Deseleziona() {
-    SvuotaScelta();
-    CambiaCorrente(-1);
-    ancora = -1;
+    ChiudiPressione();
+    selectionModel()->clearSelection();
+    selectionModel()->clearCurrentIndex();
     campoFuoco->setFocus();
 }
 
-QStringList ListaStorico::RigheSelezionate() const {
-    QStringList scelteInOrdine;
-    for (int riga = primaScelta; riga <= ultimaScelta; ++riga)
-        if (Selezionata(riga)) scelteInOrdine << Riga(riga);
-    return scelteInOrdine;
+// Typed text does not look for a line: the window has taken the keys it uses.
+void ListaStorico::keyboardSearch(const QString&) {}
+
+// Home and End go to the first and the last line.
+QModelIndex ListaStorico::moveCursor(CursorAction azione, Qt::KeyboardModifiers tasti) {
+    if (azione == MoveHome || azione == MoveEnd) tasti |= Qt::ControlModifier;
+    return QTableView::moveCursor(azione, tasti);
 }
 
-void ListaStorico::paintEvent(QPaintEvent* evento) {
-    QPainter pittore(viewport());
-    const QRect area = evento->rect();
-    const QPalette& p = palette();
-    const QPalette::ColorGroup gruppo = !isEnabled()       ? QPalette::Disabled
-                                        : isActiveWindow() ? QPalette::Active
-                                                           : QPalette::Inactive;
-    pittore.fillRect(area, p.brush(gruppo, QPalette::Base));
-    const int da = std::max(RigaAllAltezza(area.top()), 0);
-    const int a = std::min(RigaAllAltezza(area.bottom()), Righe() - 1);
-    const int x = MargineTesto - horizontalScrollBar()->value();
-    const int alto = (altezzaRiga - pittore.fontMetrics().height()) / 2;
-    for (int riga = da; riga <= a; ++riga) {
-        const QRect rettangolo = RettangoloRiga(riga);
-        const bool scelta = Selezionata(riga);
-        if (scelta) pittore.fillRect(rettangolo, p.brush(gruppo, QPalette::Highlight));
-        pittore.setPen(p.color(gruppo, scelta ? QPalette::HighlightedText : QPalette::Text));
-        pittore.drawStaticText(QPoint(x, rettangolo.top() + alto), TestoPronto(riga));
-        if (riga == corrente && hasFocus()) {
-            QStyleOptionFocusRect cornice;
-            cornice.initFrom(this);
-            cornice.rect = rettangolo;
-            cornice.backgroundColor =
-                p.color(gruppo, scelta ? QPalette::Highlight : QPalette::Base);
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &cornice, &pittore, this);
-        }
+// Shift without Ctrl chooses only the lines from the anchor to the line
+// reached; with Ctrl the range is added to the lines already chosen.
+QItemSelectionModel::SelectionFlags ListaStorico::selectionCommand(const QModelIndex& indice,
+                                                                   const QEvent* evento) const {
+    QItemSelectionModel::SelectionFlags comando = QTableView::selectionCommand(indice, evento);
+    if (!evento || !comando.testFlag(QItemSelectionModel::Current) ||
+        !comando.testFlag(QItemSelectionModel::Select))
+        return comando;
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress: {
+        const Qt::KeyboardModifiers tasti = static_cast<const QInputEvent*>(evento)->modifiers();
+        if ((tasti & Qt::ShiftModifier) && !(tasti & Qt::ControlModifier))
+            comando |= QItemSelectionModel::Clear;
+        break;
     }
-    PotaTestiPronti();
+    default:
+        break;
+    }
+    return comando;
 }
 
 void ListaStorico::mousePressEvent(QMouseEvent* evento) {
@@ -307,135 +227,48 @@ void ListaStorico::mousePressEvent(QMouseEvent* evento) {
         if (menuContestuale) menuContestuale->popup(evento->globalPosition().toPoint());
         return;
     }
-    if (evento->button() != Qt::LeftButton) return;
-    const int riga = RigaAllAltezza(evento->position().toPoint().y());
-    const Qt::KeyboardModifiers tasti = evento->modifiers();
-    if (riga < 0 || riga >= Righe()) {
-        // A click below the last line chooses nothing.
-        if (!(tasti & (Qt::ControlModifier | Qt::ShiftModifier))) SvuotaScelta();
-        return;
+    if (evento->button() == Qt::LeftButton) {
+        premuto = true;
+        pressioneChiusa = false;
     }
-    if ((tasti & Qt::ShiftModifier) && ancora >= 0 && ancora < Righe()) {
-        SceglieIntervallo(ancora, riga, tasti & Qt::ControlModifier);
-    } else if (tasti & Qt::ControlModifier) {
-        Scegli(riga, !Selezionata(riga));
-        ancora = riga;
-    } else {
-        SceglieSolo(riga);
-        ancora = riga;
-    }
-    trascinando = !(tasti & Qt::ControlModifier);
-    CambiaCorrente(riga);
-    MostraRiga(riga);
+    QTableView::mousePressEvent(evento);
 }
 
-// Dragging with the left button chooses the lines from where it started;
-// beyond the top or bottom it scrolls a line at a time.
+// A drag whose selection was cleared under it (a click on the display, the
+// Clear key) has ended: the rest of the press chooses nothing.
 void ListaStorico::mouseMoveEvent(QMouseEvent* evento) {
-    if (!trascinando || !(evento->buttons() & Qt::LeftButton) || Righe() == 0) return;
-    const int riga = std::clamp(RigaAllAltezza(evento->position().toPoint().y()), 0, Righe() - 1);
-    SceglieIntervallo(ancora, riga, false);
-    CambiaCorrente(riga);
-    MostraRiga(riga);
+    if (pressioneChiusa) return;
+    QTableView::mouseMoveEvent(evento);
 }
 
-void ListaStorico::mouseReleaseEvent(QMouseEvent*) {
-    trascinando = false;
-}
-
-void ListaStorico::mouseDoubleClickEvent(QMouseEvent* evento) {
-    mousePressEvent(evento);
+void ListaStorico::mouseReleaseEvent(QMouseEvent* evento) {
+    if (evento->button() == Qt::LeftButton) {
+        premuto = false;
+        if (pressioneChiusa) {
+            pressioneChiusa = false;
+            return;
+        }
+    }
+    QTableView::mouseReleaseEvent(evento);
 }
 
 void ListaStorico::keyPressEvent(QKeyEvent* evento) {
+    QTableView::keyPressEvent(evento);
     evento->accept();
-    if (Righe() == 0) return;
-    if (evento->matches(QKeySequence::SelectAll)) {
-        SceglieIntervallo(0, Righe() - 1, false);
-        return;
-    }
-    const int ultima = Righe() - 1;
-    const int da = corrente >= 0 ? corrente : 0;
-    int riga;
-    switch (evento->key()) {
-    case Qt::Key_Up:
-        riga = da - 1;
-        break;
-    case Qt::Key_Down:
-        riga = corrente >= 0 ? da + 1 : 0;
-        break;
-    case Qt::Key_PageUp:
-        riga = da - RigheIntere();
-        break;
-    case Qt::Key_PageDown:
-        riga = da + RigheIntere();
-        break;
-    case Qt::Key_Home:
-        riga = 0;
-        break;
-    case Qt::Key_End:
-        riga = ultima;
-        break;
-    case Qt::Key_Space:
-        if (corrente < 0) return;
-        Scegli(corrente,
-               (evento->modifiers() & Qt::ControlModifier) ? !Selezionata(corrente) : true);
-        ancora = corrente;
-        return;
-    default:
-        return;
-    }
-    riga = std::clamp(riga, 0, ultima);
-    const Qt::KeyboardModifiers tasti = evento->modifiers();
-    if (tasti & Qt::ShiftModifier) {
-        if (ancora < 0 || ancora > ultima) ancora = da;
-        SceglieIntervallo(ancora, riga, tasti & Qt::ControlModifier);
-    } else if (!(tasti & Qt::ControlModifier)) {
-        SceglieSolo(riga);
-        ancora = riga;
-    }
-    CambiaCorrente(riga);
-    MostraRiga(riga);
 }
 
 // The visible area shrinks when a line wider than the list brings the
 // sideways scroll bar: the newest line stays in sight.
 void ListaStorico::resizeEvent(QResizeEvent* evento) {
-    QAbstractScrollArea::resizeEvent(evento);
-    AggiornaBarre();
-    if (Righe() > 0 && corrente == Righe() - 1) MostraRiga(corrente);
+    QTableView::resizeEvent(evento);
+    AdattaColonna();
+    MostraUltimaSeCorrente();
 }
 
-// The focus frame shows only while the list has the focus.
-void ListaStorico::focusInEvent(QFocusEvent* evento) {
-    QAbstractScrollArea::focusInEvent(evento);
-    RidisegnaRighe(corrente, corrente);
-}
-
-void ListaStorico::focusOutEvent(QFocusEvent* evento) {
-    QAbstractScrollArea::focusOutEvent(evento);
-    RidisegnaRighe(corrente, corrente);
-}
-
-// The selection's colour follows the window's activation; the rows follow
-// the font.
+// The rows and the column follow the font.
 void ListaStorico::changeEvent(QEvent* evento) {
-    QAbstractScrollArea::changeEvent(evento);
-    switch (evento->type()) {
-    case QEvent::FontChange:
-        altezzaRiga = fontMetrics().height() + 2;
-        testiPronti.clear();
-        AggiornaBarre();
-        viewport()->update();
-        break;
-    case QEvent::ActivationChange:
-    case QEvent::EnabledChange:
-    case QEvent::PaletteChange:
-        viewport()->update();
-        break;
-    default:
-        break;
-    }
+    QTableView::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange) MisuraRighe();
 }
 
 } // namespace velistra

@@ -1,12 +1,8 @@
 #pragma once
 // The history list and the focus sink beneath it.
 
-#include <QAbstractScrollArea>
-#include <QHash>
-#include <QStaticText>
 #include <QStringList>
-
-#include <vector>
+#include <QTableView>
 
 class QMenu;
 
@@ -23,90 +19,70 @@ class CampoFuoco : public QWidget {
     void keyPressEvent(QKeyEvent* evento) override;
 };
 
-// The history: every input and result, one line each, in rows of one
-// height. Adding a line costs the same to a long history as to a short one:
-// the list scrolls what it already shows and paints only the rows that
-// changed. The user selects lines as in any list (click, Ctrl+click,
-// Shift+click, dragging, the arrow and page keys with or without Shift,
-// Ctrl+A). Every key it is given is its last stop (the window has seen the
-// key before it); the right button opens the edit menu and leaves the
-// selection alone.
-class ListaStorico : public QAbstractScrollArea {
+class ModelloStorico;
+
+// The history: every input and result, one line each, in a table of one
+// column whose rows all have the same height, so that a new line costs the
+// same to a long history as to a short one. The user selects lines as in any
+// list (click, Ctrl+click, Shift+click, dragging, the arrow and page keys
+// with or without Shift, Ctrl+A); Shift without Ctrl chooses only the range
+// from the anchor. Every key it is given is its last stop (the window has
+// seen the key before it); the right button opens the edit menu and leaves
+// the selection alone.
+class ListaStorico : public QTableView {
     Q_OBJECT
   public:
     ListaStorico(QWidget* faccia, CampoFuoco* campoFuoco);
 
-    // Appends a line and makes it the only selected one.
+    // Appends a line, makes it the only selected one and the current one,
+    // and brings it into sight.
     void Aggiungi(const QString& riga);
     // The same for a line built with the user's decimal sign that must show ".".
     void AggiungiConPunti(QString riga);
     void Cancella();
     void Deseleziona();
 
-    int Righe() const { return static_cast<int>(righe.size()); }
-    const QString& Riga(int indice) const { return righe[static_cast<std::size_t>(indice)]; }
+    int Righe() const;
+    const QString& Riga(int indice) const;
     // The selected lines, top to bottom.
     QStringList RigheSelezionate() const;
-    bool Selezionata(int riga) const;
     // The line with the focus frame, -1 for none.
-    int RigaCorrente() const { return corrente; }
-    // Where a line lies in the viewport (outside it when scrolled away).
+    int RigaCorrente() const;
+    // Where a line lies in the viewport, as wide as the viewport (outside it
+    // when scrolled away).
     QRect RettangoloRiga(int riga) const;
-    // The line at a height of the viewport, beyond the ends when outside them.
-    int RigaAllAltezza(int y) const;
 
     // The menu a right click opens.
     void ImpostaMenuContestuale(QMenu* menu) { menuContestuale = menu; }
 
+    void keyboardSearch(const QString& testo) override;
+
   protected:
-    void paintEvent(QPaintEvent* evento) override;
+    QModelIndex moveCursor(CursorAction azione, Qt::KeyboardModifiers tasti) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& indice,
+                                                         const QEvent* evento) const override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
-    void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
-    void showEvent(QShowEvent* evento) override;
-    void focusInEvent(QFocusEvent* evento) override;
-    void focusOutEvent(QFocusEvent* evento) override;
     void changeEvent(QEvent* evento) override;
-    void scrollContentsBy(int dx, int dy) override;
 
   private:
-    int PrimaVisibile() const;
-    // Lines that fit whole in the viewport, at least one.
-    int RigheIntere() const;
-    void AggiornaBarre();
-    void TogliBarre();
-    // A line laid out for painting, kept while the line is near the view.
-    const QStaticText& TestoPronto(int riga) const;
-    void PotaTestiPronti() const;
-    void MostraRiga(int riga);
-    // Repaints lines da..a where they are in sight.
-    void RidisegnaRighe(int da, int a);
+    // The column is as wide as the widest line, at least as wide as the view.
+    void AdattaColonna();
+    void MisuraRighe();
+    void MostraUltimaSeCorrente();
+    // A press of the left button in progress ends: the rest of it (moves,
+    // release) chooses nothing.
+    void ChiudiPressione();
 
-    void SvuotaScelta();
-    void Scegli(int riga, bool scelta);
-    void SceglieSolo(int riga);
-    void SceglieIntervallo(int da, int a, bool aggiungendo);
-    void CambiaCorrente(int riga);
-
-    std::vector<QString> righe;
-    // The selection: one flag a line; only lines primaScelta..ultimaScelta
-    // can be set, so that clearing costs no more than what was chosen.
-    std::vector<bool> scelte;
-    int primaScelta = 0;
-    int ultimaScelta = -1;
-    int corrente = -1;
-    int ancora = -1; // where Shift starts a range
-    bool trascinando = false;
-    int altezzaRiga = 1;    // set from the font
-    int larghezzaRighe = 0; // the widest line so far, in pixels, margins included
-    // Laying a line out is the dearest part of painting it: the lines in or
-    // near the view keep theirs.
-    mutable QHash<int, QStaticText> testiPronti;
+    ModelloStorico* modello;
     CampoFuoco* campoFuoco;
     QMenu* menuContestuale = nullptr;
+    int larghezzaRighe = 0; // the widest line so far, in pixels, margins included
+    bool premuto = false;   // the left button went down on the list and is held
+    bool pressioneChiusa = false;
 };
 
 } // namespace velistra

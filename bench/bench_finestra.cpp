@@ -152,10 +152,11 @@ void BM_AggiungiStorico(benchmark::State& stato) {
 }
 BENCHMARK(BM_AggiungiStorico)->Arg(10)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// One press of digit key 5; the display is cleared every few presses.
+// One press of digit key 5 over a history of stato.range(0) lines; the
+// display is cleared every few presses.
 void BM_TastoCifra(benchmark::State& stato) {
     Velistra& finestra = Condivisa();
-    PreparaStorico(finestra, 0);
+    PreparaStorico(finestra, int(stato.range(0)));
     Premi(finestra, TastoNum::C);
     int cifre = 0;
     long long ridisegniTotali = 0;
@@ -175,7 +176,7 @@ void BM_TastoCifra(benchmark::State& stato) {
     ridisegni->conteggio = ridisegniTotali;
     ChiudiConteggio(stato);
 }
-BENCHMARK(BM_TastoCifra)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TastoCifra)->Arg(0)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // One press of the °C to mV key with type K and "100" in the display, over a
 // history of stato.range(0) lines.
@@ -199,7 +200,7 @@ void BM_TastoConversione(benchmark::State& stato) {
     ridisegni->conteggio = ridisegniTotali;
     ChiudiConteggio(stato);
 }
-BENCHMARK(BM_TastoConversione)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TastoConversione)->Arg(0)->Arg(300)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -3,7 +3,6 @@
 
 #include <QAccessible>
 #include <QMenu>
-#include <QScreen>
 #include <QScrollBar>
 
 #include "aiuto.h"
@@ -27,21 +26,6 @@ void Riempi(Banco& banco, int n) {
     for (int i = 0; i < n; ++i)
         velistra::AggiungiStorico("riga " + std::to_string(i));
     QCoreApplication::processEvents();
-}
-
-// What the window shows of the list, as it was painted bit by bit.
-QImage Mostrata(velistra::ListaStorico* lista) {
-    const QPoint origine = lista->mapTo(lista->window(), QPoint());
-    return lista->screen()
-        ->grabWindow(lista->window()->winId(), origine.x(), origine.y(), lista->width(),
-                     lista->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// The list painted afresh in one go.
-QImage Intera(velistra::ListaStorico* lista) {
-    return lista->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -194,33 +178,6 @@ class TestStorico : public QObject {
         QCOMPARE(banco.Display(), QStringLiteral("0"));
     }
 
-    // What the window shows of the list, painted a few rows at a time as
-    // lines come and the choice changes, is what a fresh paint shows.
-    void disegnoAPezziComeIntero() {
-        Banco banco;
-        banco->activateWindow();
-        velistra::ListaStorico* lista = banco.Lista();
-        for (int i = 0; i < 45; ++i) {
-            velistra::AggiungiStorico("riga " + std::to_string(i) + " [mV] = 1.234 [°C]");
-            // Some lines come together before the window is painted.
-            if (i % 3 != 1) QCoreApplication::processEvents();
-        }
-        QCOMPARE(Mostrata(lista), Intera(lista));
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, banco.PuntoRiga(30));
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                          banco.PuntoRiga(33));
-        QTest::keyClick(lista, Qt::Key_Home);
-        QCoreApplication::processEvents();
-        QCOMPARE(Mostrata(lista), Intera(lista));
-        velistra::AggiungiStorico(std::string(120, '7'));
-        velistra::AggiungiStorico("ultima");
-        QCoreApplication::processEvents();
-        QCOMPARE(Mostrata(lista), Intera(lista));
-        lista->horizontalScrollBar()->setValue(lista->horizontalScrollBar()->maximum());
-        QCoreApplication::processEvents();
-        QCOMPARE(Mostrata(lista), Intera(lista));
-    }
-
     // The scroll bars come when the lines need them and go with the lines.
     void barreQuandoServono() {
         Banco banco;
@@ -232,10 +189,10 @@ class TestStorico : public QObject {
         QVERIFY(!lista->horizontalScrollBar()->isVisible());
         QCOMPARE(lista->verticalScrollBar()->value(), lista->verticalScrollBar()->maximum());
         velistra::AggiungiStorico(std::string(100, '9'));
-        QVERIFY(lista->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(lista->horizontalScrollBar()->isVisible());
         banco.ClicTasto(TastoNum::Clear);
-        QVERIFY(!lista->verticalScrollBar()->isVisible());
-        QVERIFY(!lista->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(!lista->verticalScrollBar()->isVisible());
+        QTRY_VERIFY(!lista->horizontalScrollBar()->isVisible());
         // The wheel scrolls the lines.
         Riempi(banco, 60);
         const int fondo = lista->verticalScrollBar()->value();
@@ -246,39 +203,63 @@ class TestStorico : public QObject {
         QVERIFY(lista->verticalScrollBar()->value() < fondo);
     }
 
-    // Screen readers see a list whose items are the lines, with their
-    // choice, focus and place.
-    void accessibileComeLista() {
+    // Screen readers see a table of one column whose cells are the lines,
+    // with their choice and focus.
+    void accessibileComeTabella() {
         Banco banco;
         Riempi(banco, 30);
         velistra::ListaStorico* lista = banco.Lista();
         QAccessibleInterface* elenco = QAccessible::queryAccessibleInterface(lista);
         QVERIFY(elenco);
-        QCOMPARE(elenco->role(), QAccessible::List);
-        QVERIFY(elenco->state().multiSelectable);
-        QCOMPARE(elenco->childCount(), 30);
-        QAccessibleInterface* ultima = elenco->child(29);
-        QCOMPARE(ultima->role(), QAccessible::ListItem);
+        QAccessibleTableInterface* tabella = elenco->tableInterface();
+        QVERIFY(tabella);
+        QCOMPARE(tabella->rowCount(), 30);
+        QCOMPARE(tabella->columnCount(), 1);
+        QAccessibleInterface* ultima = tabella->cellAt(29, 0);
+        QVERIFY(ultima);
         QCOMPARE(ultima->text(QAccessible::Name), QStringLiteral("riga 29"));
         QVERIFY(ultima->state().selected);
-        QCOMPARE(ultima->parent(), elenco);
-        QCOMPARE(elenco->indexOfChild(ultima), 29);
-        QVERIFY(elenco->child(0)->state().offscreen);
-        QVERIFY(!elenco->child(30));
+        QCOMPARE(tabella->selectedRows(), QList<int>{29});
 
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, banco.PuntoRiga(27));
-        QVERIFY(elenco->child(27)->state().selected);
+        QAccessibleInterface* cliccata = tabella->cellAt(27, 0);
+        QVERIFY(cliccata->state().selected);
+        QVERIFY(cliccata->state().focused);
         QVERIFY(!ultima->state().selected);
-        QCOMPARE(elenco->focusChild(), elenco->child(27));
-        QVERIFY(elenco->child(27)->state().focused);
-        const QPoint centro = elenco->child(27)->rect().center();
-        QCOMPARE(elenco->childAt(centro.x(), centro.y()), elenco->child(27));
+        QCOMPARE(tabella->selectedRows(), QList<int>{27});
 
-        // Items of lines that are gone say so.
         banco.ClicTasto(TastoNum::Clear);
-        QCOMPARE(elenco->childCount(), 0);
-        QVERIFY(!ultima->isValid());
-        QCOMPARE(ultima->text(QAccessible::Name), QString());
+        QCOMPARE(tabella->rowCount(), 0);
+    }
+
+    // A drag on the history ends when the selection is cleared under it (a
+    // click on the display that waited behind a key press): the rest of the
+    // drag chooses nothing, and the next press chooses as usual.
+    void trascinamentoInterrottoDallaDeselezione() {
+        Banco banco;
+        Riempi(banco, 10);
+        velistra::ListaStorico* lista = banco.Lista();
+        QWidget* vista = lista->viewport();
+        QTest::mousePress(vista, Qt::LeftButton, {}, banco.PuntoRiga(2));
+        QTest::mouseMove(vista, banco.PuntoRiga(4));
+        QCOMPARE(banco.RigheSelezionate(), Righe(2, 4));
+
+        Banco::PostaClic(banco.Controllo(QStringLiteral("Display")));
+        QCoreApplication::processEvents();
+        QVERIFY(banco.RigheSelezionate().isEmpty());
+        QCOMPARE(lista->RigaCorrente(), -1);
+
+        for (int riga : {5, 0, 9, 1})
+            QTest::mouseMove(vista, banco.PuntoRiga(riga));
+        QTest::mouseRelease(vista, Qt::LeftButton, {}, banco.PuntoRiga(1));
+        QVERIFY(banco.RigheSelezionate().isEmpty());
+        QCOMPARE(lista->RigaCorrente(), -1);
+
+        QTest::mousePress(vista, Qt::LeftButton, {}, banco.PuntoRiga(6));
+        QTest::mouseMove(vista, banco.PuntoRiga(7));
+        QTest::mouseRelease(vista, Qt::LeftButton, {}, banco.PuntoRiga(7));
+        QCOMPARE(banco.RigheSelezionate(), Righe(6, 7));
+        QCOMPARE(lista->RigaCorrente(), 7);
     }
 
     void clearNonScriveNulla() {
