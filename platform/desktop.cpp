@@ -26,7 +26,8 @@ const QString NomeProgramma = QStringLiteral("Velistra TC/RTD");
 const QString NomeCollegamento = QStringLiteral("Velistra TC-RTD");
 // What the entries show beside the name: a line on the program, and the
 // program's icon by its name in the icon theme.
-const QString CommentoVoce = QStringLiteral("Calcolatrice per termocoppie e termoresistenze");
+const QString CommentoVoce = QStringLiteral(
+    "Calcolatore per sensori di temperatura: termocoppie, termoresistenze e termistori");
 const QString IconaVoce = QStringLiteral("velistra_tc_rtd");
 
 // An absolute path from an XDG variable, or "" when it is unset, empty or

@@ -49,7 +49,7 @@ std::optional<QStringList> ArgomentiExec(const QString& valore);
 
 // The text of a desktop entry of type Application named `nome` that starts
 // `eseguibile` (a full path) without arguments, with the comment
-// "Calcolatrice per termocoppie e termoresistenze" and the icon
+// "Calcolatore per sensori di temperatura: termocoppie, termoresistenze e termistori" and the icon
 // "velistra_tc_rtd" of the icon theme. Nothing when the name or the
 // path holds a control character that a desktop entry cannot carry, or the
 // path is empty.

@@ -61,10 +61,15 @@ int main(int argc, char** argv) {
 
     const QString testo = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
     casella.activateWindow();
-    QDeadlineTimer attesa(5000);
+    QDeadlineTimer attesa(20000);
     QTimer controllo;
     QObject::connect(&controllo, &QTimer::timeout, [&] {
-        if (!casella.isActiveWindow() && !attesa.hasExpired()) return;
+        // A window manager may pass over a request made before it managed
+        // the window: asked again until the window is active.
+        if (!casella.isActiveWindow() && !attesa.hasExpired()) {
+            casella.activateWindow();
+            return;
+        }
         controllo.stop();
         QString esito = casella.isActiveWindow() ? QStringLiteral("attiva\n") : QString();
         velistra::desktop::InviaACalcolatrice(testo);

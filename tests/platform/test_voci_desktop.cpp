@@ -126,7 +126,8 @@ TEST_F(AvvioAutomatico, InseritoLettoRimosso) {
     EXPECT_TRUE(testo.contains("\nName=Velistra TC/RTD\n")) << testo.toStdString();
     EXPECT_TRUE(testo.contains("\nType=Application\n")) << testo.toStdString();
     EXPECT_TRUE(testo.contains("\nIcon=velistra_tc_rtd\n")) << testo.toStdString();
-    EXPECT_TRUE(testo.contains("\nComment=Calcolatrice per termocoppie e termoresistenze\n"))
+    EXPECT_TRUE(testo.contains("\nComment=Calcolatore per sensori di temperatura: termocoppie, "
+                               "termoresistenze e termistori\n"))
         << testo.toStdString();
     ControllaValida(voce);
 
@@ -205,7 +206,8 @@ TEST_F(Collegamento, CreatoDueVolteEliminatoDueVolte) {
     EXPECT_EQ(ProgrammaVoceDesktop(file), eseguibile);
     EXPECT_TRUE(Leggi(file).contains("\nName=Velistra TC-RTD\n"));
     EXPECT_TRUE(Leggi(file).contains("\nIcon=velistra_tc_rtd\n"));
-    EXPECT_TRUE(Leggi(file).contains("\nComment=Calcolatrice per termocoppie e termoresistenze\n"));
+    EXPECT_TRUE(Leggi(file).contains("\nComment=Calcolatore per sensori di temperatura: "
+                                     "termocoppie, termoresistenze e termistori\n"));
     ControllaValida(file);
 
     EXPECT_TRUE(EliminaCollegamentoDesktop());
