@@ -114,21 +114,26 @@ Comandi::Comandi(QMainWindow* finestra, CodaPressioni& coda) : coda(coda) {
     }
 }
 
-void Comandi::Collega(QAction* azione, std::function<void()> gestore) {
-    gestori[azione] = std::move(gestore);
+bool InvertiSpunta(QAction* voce) {
+    voce->setChecked(!voce->isChecked());
+    return voce->isChecked();
 }
 
-// The toolkit inverts a tick as the command arrives; the tick is the state
-// of a mode or an option, so it waits, like the command, for its turn: keys
-// still waiting ahead of the command see the state they were given in.
+QAction* Comandi::Collega(QAction* AzioniMenu::*voce, std::function<void()> gestore) {
+    QAction* azione = azioni.*voce;
+    gestori[azione] = std::move(gestore);
+    return azione;
+}
+
+// The toolkit inverts a tick as the command arrives; the tick shows the state
+// of a mode or an option, which changes only when the command's turn comes,
+// so the toolkit's inversion is undone: keys still waiting ahead of the
+// command see the state they were given in.
 void Comandi::Scatta(QAction* azione) {
-    if (azione->isCheckable()) azione->setChecked(!azione->isChecked());
+    if (azione->isCheckable()) InvertiSpunta(azione);
     const auto trovato = gestori.find(azione);
     if (trovato == gestori.end()) return;
-    coda.Esegui([azione, gestore = trovato->second] {
-        if (azione->isCheckable()) azione->setChecked(!azione->isChecked());
-        gestore();
-    });
+    coda.Esegui(trovato->second);
 }
 
 } // namespace velistra

@@ -56,17 +56,30 @@ struct AzioniMenu {
     QAction* MenuAbout3 = nullptr;
 };
 
+// What a collaborator needs of the menu bar: to bind its own commands.
+class Collegamenti {
+  public:
+    // The handler of a command; it runs in its turn with the other presses.
+    // A tick shows a state: the command leaves it alone, and the handler
+    // sets it when the state changes. A command without a handler does
+    // nothing. Answers the command's item.
+    virtual QAction* Collega(QAction* AzioniMenu::*voce, std::function<void()> gestore) = 0;
+
+  protected:
+    ~Collegamenti() = default;
+};
+
+// The tick of an option item inverted; answers the new tick.
+bool InvertiSpunta(QAction* voce);
+
 // The commands of the menu bar and who handles them.
-class Comandi {
+class Comandi : public Collegamenti {
   public:
     Comandi(QMainWindow* finestra, CodaPressioni& coda);
 
     const AzioniMenu& Azioni() const { return azioni; }
 
-    // The handler of a command; it runs in its turn with the other presses,
-    // right after the tick of a ticked item has been inverted. A command
-    // without a handler does nothing and keeps its tick as it was.
-    void Collega(QAction* azione, std::function<void()> gestore);
+    QAction* Collega(QAction* AzioniMenu::*voce, std::function<void()> gestore) override;
 
   private:
     void Scatta(QAction* azione);

@@ -28,22 +28,17 @@ bool DisplayNumerico(const QString& testo) {
            std::isfinite(LeggiNumero(testo.trimmed().toStdString()));
 }
 
-ComandiDesktop::ComandiDesktop(QWidget& finestra, Comandi& comandi, const Schermo& display,
+ComandiDesktop::ComandiDesktop(QWidget& finestra, Collegamenti& comandi, const Schermo& display,
                                std::function<bool()> inCaricamento)
-    : finestra(finestra), display(display), MenuAvvioAuto(comandi.Azioni().MenuAvvioAuto),
-      inCaricamento(std::move(inCaricamento)) {
-    const AzioniMenu& azioni = comandi.Azioni();
-    comandi.Collega(azioni.MenuVelistra, [this] { Velistra_MenuVelistra_Click(); });
-    comandi.Collega(azioni.MenuInviaCalc, [this] { Velistra_MenuInviaCalc_Click(); });
-    comandi.Collega(azioni.MenuCreaCollegamento, [this] { Velistra_MenuCreaCollegamento_Click(); });
-    comandi.Collega(azioni.MenuEliminaCollegamento,
+    : finestra(finestra), display(display), inCaricamento(std::move(inCaricamento)) {
+    comandi.Collega(&AzioniMenu::MenuVelistra, [this] { Velistra_MenuVelistra_Click(); });
+    comandi.Collega(&AzioniMenu::MenuInviaCalc, [this] { Velistra_MenuInviaCalc_Click(); });
+    comandi.Collega(&AzioniMenu::MenuCreaCollegamento,
+                    [this] { Velistra_MenuCreaCollegamento_Click(); });
+    comandi.Collega(&AzioniMenu::MenuEliminaCollegamento,
                     [this] { Velistra_MenuEliminaCollegamento_Click(); });
-    comandi.Collega(azioni.MenuAvvioAuto, [this] {
-        // The toolkit has already inverted the tick; the tick follows the
-        // entry, not the click.
-        MenuAvvioAuto->setChecked(!MenuAvvioAuto->isChecked());
-        Velistra_MenuAvvioAuto_Click();
-    });
+    MenuAvvioAuto =
+        comandi.Collega(&AzioniMenu::MenuAvvioAuto, [this] { Velistra_MenuAvvioAuto_Click(); });
 }
 
 void ComandiDesktop::Velistra_MenuVelistra_Click() {

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace velistra {
 
-class Comandi;
+class Collegamenti;
 class Schermo;
 
 // True when the display text is a number by the display's own rule: blanks,
@@ -23,7 +23,7 @@ bool DisplayNumerico(const QString& testo);
 class ComandiDesktop {
   public:
     // `inCaricamento` tells whether start-up is still running.
-    ComandiDesktop(QWidget& finestra, Comandi& comandi, const Schermo& display,
+    ComandiDesktop(QWidget& finestra, Collegamenti& comandi, const Schermo& display,
                    std::function<bool()> inCaricamento);
 
     void Velistra_MenuVelistra_Click();
@@ -35,7 +35,7 @@ class ComandiDesktop {
   private:
     QWidget& finestra;
     const Schermo& display;
-    QAction* MenuAvvioAuto;
+    QAction* MenuAvvioAuto = nullptr;
     std::function<bool()> inCaricamento;
 };
 

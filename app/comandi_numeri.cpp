@@ -6,6 +6,7 @@
 
 #include "app/comandi.h"
 #include "app/pressione.h"
+#include "app/regolazioni.h"
 #include "app/storico.h"
 #include "engine/numeri.h"
 #include "engine/stato.h"
@@ -72,8 +73,18 @@ bool LeggiNumeroIncollato(const QString& testo, double& valore) {
     return std::isfinite(valore);
 }
 
-ComandiNumeri::ComandiNumeri(Schermo& schermo, ListaStorico& storico, const AzioniMenu& azioni)
-    : schermo(schermo), storico(storico), azioni(azioni) {}
+ComandiNumeri::ComandiNumeri(Schermo& schermo, ListaStorico& storico, Regolazioni& regolazioni,
+                             Collegamenti& comandi)
+    : schermo(schermo), storico(storico), regolazioni(regolazioni) {
+    comandi.Collega(&AzioniMenu::Menu_V_mV, [this] { Velistra_Menu_V_mV_Click(); });
+    comandi.Collega(&AzioniMenu::Menu_uV_mV, [this] { Velistra_Menu_uV_mV_Click(); });
+    comandi.Collega(&AzioniMenu::MenuCopia, [this] { Velistra_MenuCopia_Click(); });
+    comandi.Collega(&AzioniMenu::MenuIncolla, [this] { Velistra_MenuIncolla_Click(); });
+    MenuDoppiaPresisione = comandi.Collega(&AzioniMenu::MenuDoppiaPresisione,
+                                           [this] { Velistra_MenuDoppiaPresisione_Click(); });
+    comandi.Collega(&AzioniMenu::MenuImpostaCJ, [this] { Velistra_MenuImpostaCJ_Click(); });
+    comandi.Collega(&AzioniMenu::MenuAnnullaCJ, [this] { Velistra_MenuAnnullaCJ_Click(); });
+}
 
 void ComandiNumeri::Velistra_Menu_V_mV_Click() {
     ConvertiInMillivolt(true);
@@ -123,11 +134,9 @@ void ComandiNumeri::Velistra_MenuIncolla_Click() {
     schermo.ImpostaTesto(testo);
 }
 
+// The tick is the precision in force.
 void ComandiNumeri::Velistra_MenuDoppiaPresisione_Click() {
-    const bool aumentata = azioni.MenuDoppiaPresisione->isChecked();
-    ImpostaPrecisione(aumentata);
-    storico.Aggiungi(aumentata ? QStringLiteral("Dati in doppia precisione")
-                               : QStringLiteral("Dati in singola precisione"));
+    regolazioni.ImpostaPrecisione(InvertiSpunta(MenuDoppiaPresisione));
 }
 
 // The display value is taken as mV, whatever it shows; one that no double
@@ -140,13 +149,11 @@ void ComandiNumeri::Velistra_MenuImpostaCJ_Click() {
         schermo.ImpostaTesto(Errore);
         return;
     }
-    Calcolatore.GiuntoFreddoMv = giunto;
-    storico.Aggiungi(RigaGiuntoFreddo + testo + QStringLiteral(" [mV]"));
+    regolazioni.ImpostaGiuntoFreddo(giunto, testo);
 }
 
 void ComandiNumeri::Velistra_MenuAnnullaCJ_Click() {
-    Calcolatore.GiuntoFreddoMv = 0;
-    storico.Aggiungi(RigaGiuntoFreddo + QStringLiteral("Cancellata"));
+    regolazioni.AnnullaGiuntoFreddo();
 }
 
 } // namespace velistra

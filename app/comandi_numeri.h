@@ -4,15 +4,19 @@
 
 #include <QString>
 
+class QAction;
+
 namespace velistra {
 
+class Collegamenti;
 class ListaStorico;
+class Regolazioni;
 class Schermo;
-struct AzioniMenu;
 
 class ComandiNumeri {
   public:
-    ComandiNumeri(Schermo& schermo, ListaStorico& storico, const AzioniMenu& azioni);
+    ComandiNumeri(Schermo& schermo, ListaStorico& storico, Regolazioni& regolazioni,
+                  Collegamenti& comandi);
 
     // "Trasforma da V a mV", "Trasforma da µV a mV".
     void Velistra_Menu_V_mV_Click();
@@ -33,7 +37,8 @@ class ComandiNumeri {
   private:
     Schermo& schermo;
     ListaStorico& storico;
-    const AzioniMenu& azioni;
+    Regolazioni& regolazioni;
+    QAction* MenuDoppiaPresisione = nullptr;
 };
 
 // The number a pasted text stands for. A plain decimal number (blanks

@@ -19,48 +19,46 @@
 namespace velistra {
 namespace {
 
-constexpr int kTwipPerPixel = TwipPerPixel;
-
 // Palette of the face.
-constexpr QRgb kOmbraPulsante = qRgb(160, 160, 160); // the window's own background
-constexpr QRgb kCorpo = qRgb(172, 180, 190);
-constexpr QRgb kCorpoLuce = qRgb(214, 219, 226);
-constexpr QRgb kCorpoOmbra = qRgb(118, 126, 138);
-constexpr QRgb kPannello = qRgb(238, 237, 232);
-constexpr QRgb kPannelloLuce = qRgb(255, 255, 255);
-constexpr QRgb kPannelloOmbra = qRgb(168, 168, 162);
-constexpr QRgb kIncassoOmbra = qRgb(150, 153, 158);
-constexpr QRgb kIncassoScuro = qRgb(96, 101, 110);
-constexpr QRgb kIncassoLuce = qRgb(255, 255, 255);
-constexpr QRgb kIncassoChiaro = qRgb(226, 226, 220);
-constexpr QRgb kFondoSpie = qRgb(226, 230, 235); // indicator window and its pictures
-constexpr QRgb kFondoNumero = qRgb(251, 250, 242);
-constexpr QRgb kFondoStorico = qRgb(255, 255, 255);
-constexpr QRgb kIncisione = qRgb(198, 197, 190);
+constexpr QRgb OmbraPulsante = qRgb(160, 160, 160); // the window's own background
+constexpr QRgb Corpo = qRgb(172, 180, 190);
+constexpr QRgb CorpoLuce = qRgb(214, 219, 226);
+constexpr QRgb CorpoOmbra = qRgb(118, 126, 138);
+constexpr QRgb Pannello = qRgb(238, 237, 232);
+constexpr QRgb PannelloLuce = qRgb(255, 255, 255);
+constexpr QRgb PannelloOmbra = qRgb(168, 168, 162);
+constexpr QRgb IncassoOmbra = qRgb(150, 153, 158);
+constexpr QRgb IncassoScuro = qRgb(96, 101, 110);
+constexpr QRgb IncassoLuce = qRgb(255, 255, 255);
+constexpr QRgb IncassoChiaro = qRgb(226, 226, 220);
+constexpr QRgb FondoSpie = qRgb(226, 230, 235); // indicator window and its pictures
+constexpr QRgb FondoNumero = qRgb(251, 250, 242);
+constexpr QRgb FondoStorico = qRgb(255, 255, 255);
+constexpr QRgb ColoreIncisione = qRgb(198, 197, 190);
 
 // Annunciator lamps: unlit legends grey, the lit one blue on a glowing window.
-constexpr QRgb kTestoSpento = qRgb(150, 156, 165);
-constexpr QRgb kTestoAcceso = qRgb(0, 62, 200);
-constexpr QRgb kBordoAcceso = qRgb(96, 146, 228);
-constexpr QRgb kLuceAltaAcceso = qRgb(246, 250, 255);
-constexpr QRgb kLuceBassaAcceso = qRgb(196, 219, 252);
+constexpr QRgb TestoSpento = qRgb(150, 156, 165);
+constexpr QRgb TestoAcceso = qRgb(0, 62, 200);
+constexpr QRgb BordoAcceso = qRgb(96, 146, 228);
+constexpr QRgb LuceAltaAcceso = qRgb(246, 250, 255);
+constexpr QRgb LuceBassaAcceso = qRgb(196, 219, 252);
 
 // Layout of the face, in pixels of the client area.
-constexpr QSize kFinestra(536, 384);
-constexpr QSize kFaccia(535, 383);
-constexpr QRect kPannelloSinistro(4, 4, 262, 375);
-constexpr QRect kFinestraSpie(12, 12, 245, 89);
-constexpr QRect kStriscia(12, 105, 245, 30);
-constexpr QRect kVanoStorico(276, 12, 250, 363);
-constexpr int kDivisorioY = 228; // between the sensor keys and the keypad
-constexpr int kDivisorioDa = 14;
-constexpr int kDivisorioA = 254;
+constexpr QSize MisuraFinestra(536, 384);
+constexpr QSize MisuraFaccia(535, 383);
+constexpr QRect PannelloSinistro(4, 4, 262, 375);
+constexpr QRect FinestraSpie(12, 12, 245, 89);
+constexpr QRect Striscia(12, 105, 245, 30);
+constexpr QRect VanoStorico(276, 12, 250, 363);
+constexpr int DivisorioY = 228; // between the sensor keys and the keypad
+constexpr int DivisorioDa = 14;
+constexpr int DivisorioA = 254;
 
 // Sizes of the indicator pictures.
-constexpr QSize kPiastra(204, 42);
-constexpr QSize kStandard(110, 21);
-constexpr QSize kGradi(48, 21);
-constexpr QSize kSegnale(47, 21);
+constexpr QSize MisuraPiastra(204, 42);
+constexpr QSize MisuraStandard(110, 21);
+constexpr QSize MisuraGradi(48, 21);
+constexpr QSize MisuraSegnale(47, 21);
 
 // Key caps: the groups differ by the tint of the cap, as the captions differ by colour.
 enum class Gruppo { Sensore, Cifra, Funzione };
@@ -94,35 +92,35 @@ struct Tasto {
 
 // The frames lie under the key labels of the face: the sensor keys up to PT1000 (Ni100, NTC and
 // KTY lie on the PT100 and PT1000 cells and need no frame of their own) and the whole keypad.
-constexpr int kTastiSensori = Pt1000 + 1;
+constexpr int TastiSensori = Pt1000 + 1;
 constexpr Gruppo GruppoDi(GruppoTasti gruppo) {
     return gruppo == GruppoTasti::Numeri ? Gruppo::Cifra : Gruppo::Funzione;
 }
-constexpr auto kTasti = [] {
-    std::array<Tasto, kTastiSensori + NumeroTastiTastierino> tasti{};
-    for (int i = 0; i < kTastiSensori; ++i) {
+constexpr auto Tasti = [] {
+    std::array<Tasto, TastiSensori + NumeroTastiTastierino> tasti{};
+    for (int i = 0; i < TastiSensori; ++i) {
         const RettangoloTwip& r = PosizioniSensori[i];
         tasti[i] = {r.sinistra, r.alto, r.larghezza, r.altezza, Gruppo::Sensore};
     }
     for (int i = 0; i < NumeroTastiTastierino; ++i) {
         const RettangoloTwip& r = DisegnoTastierino[i].posizione;
-        tasti[kTastiSensori + i] = {r.sinistra, r.alto, r.larghezza, r.altezza,
-                                    GruppoDi(DisegnoTastierino[i].gruppo)};
+        tasti[TastiSensori + i] = {r.sinistra, r.alto, r.larghezza, r.altezza,
+                                   GruppoDi(DisegnoTastierino[i].gruppo)};
     }
     return tasti;
 }();
 
 // Labels whose tops differ by less than this belong to one row of frames.
-constexpr int kStessaRiga = 60;
+constexpr int StessaRiga = 60;
 // How far a frame reaches beyond its label, in pixels.
-constexpr int kMargineOrizzontale = 1;
-constexpr int kMargineVerticale = 3;
+constexpr int MargineOrizzontale = 1;
+constexpr int MargineVerticale = 3;
 
 int PixelInBasso(int twip) {
-    return twip / kTwipPerPixel;
+    return twip / TwipPerPixel;
 }
 int PixelInAlto(int twip) {
-    return (twip + kTwipPerPixel - 1) / kTwipPerPixel;
+    return (twip + TwipPerPixel - 1) / TwipPerPixel;
 }
 
 // The frame under a label: the label widened a little, and as tall as every label of its row
@@ -130,16 +128,16 @@ int PixelInAlto(int twip) {
 QRect CorniceTasto(const Tasto& tasto) {
     int alto = tasto.alto;
     int basso = tasto.alto + tasto.altezza;
-    for (const Tasto& altro : kTasti) {
-        if (std::abs(altro.alto - tasto.alto) < kStessaRiga) {
+    for (const Tasto& altro : Tasti) {
+        if (std::abs(altro.alto - tasto.alto) < StessaRiga) {
             alto = std::min(alto, altro.alto);
             basso = std::max(basso, altro.alto + altro.altezza);
         }
     }
-    const int sinistra = PixelInBasso(tasto.sinistra) - kMargineOrizzontale;
-    const int destra = PixelInAlto(tasto.sinistra + tasto.larghezza) + kMargineOrizzontale;
-    const int cima = PixelInBasso(alto) - kMargineVerticale;
-    const int fondo = PixelInAlto(basso) + kMargineVerticale;
+    const int sinistra = PixelInBasso(tasto.sinistra) - MargineOrizzontale;
+    const int destra = PixelInAlto(tasto.sinistra + tasto.larghezza) + MargineOrizzontale;
+    const int cima = PixelInBasso(alto) - MargineVerticale;
+    const int fondo = PixelInAlto(basso) + MargineVerticale;
     return QRect(sinistra, cima, destra - sinistra, fondo - cima);
 }
 
@@ -167,8 +165,8 @@ void Smusso(QPainter& p, const QRect& r, QRgb luce, QRgb ombra) {
 // A window sunk into the panel: a two-pixel bevel, dark above and to the left.
 void Incasso(QPainter& p, const QRect& r, QRgb interno) {
     p.fillRect(r, QColor(interno));
-    Smusso(p, r, kIncassoOmbra, kIncassoLuce);
-    Smusso(p, r.adjusted(1, 1, -1, -1), kIncassoScuro, kIncassoChiaro);
+    Smusso(p, r, IncassoOmbra, IncassoLuce);
+    Smusso(p, r.adjusted(1, 1, -1, -1), IncassoScuro, IncassoChiaro);
     // A soft inner shadow under the upper edge.
     const QColor velo(0, 0, 0, 18);
     p.fillRect(QRect(r.left() + 2, r.top() + 2, r.width() - 4, 1), velo);
@@ -202,8 +200,8 @@ void DisegnaTasto(QPainter& p, const QRect& r, const StileTasto& stile) {
 
 // An etched rule across the panel.
 void Incisione(QPainter& p, int x1, int x2, int y) {
-    LineaOrizzontale(p, x1, x2, y, kIncisione);
-    LineaOrizzontale(p, x1, x2, y + 1, kPannelloLuce);
+    LineaOrizzontale(p, x1, x2, y, ColoreIncisione);
+    LineaOrizzontale(p, x1, x2, y + 1, PannelloLuce);
 }
 
 // The indicator pictures.
@@ -229,10 +227,10 @@ void DisegnaSpia(QPainter& p, const Spia& spia, bool accesa) {
     const QRectF finestra = QRectF(spia.cella).adjusted(1.5, 1.5, -1.5, -1.5);
     if (accesa) {
         QLinearGradient luce(0, finestra.top(), 0, finestra.bottom());
-        luce.setColorAt(0.0, QColor(kLuceAltaAcceso));
-        luce.setColorAt(1.0, QColor(kLuceBassaAcceso));
+        luce.setColorAt(0.0, QColor(LuceAltaAcceso));
+        luce.setColorAt(1.0, QColor(LuceBassaAcceso));
         p.setBrush(luce);
-        p.setPen(QPen(QColor(kBordoAcceso), 1));
+        p.setPen(QPen(QColor(BordoAcceso), 1));
         p.drawRoundedRect(finestra, 2.5, 2.5);
     }
 
@@ -243,7 +241,7 @@ void DisegnaSpia(QPainter& p, const Spia& spia, bool accesa) {
         carattere.setStretch(std::max(50, 100 * spazio / larghezza));
     }
     p.setFont(carattere);
-    p.setPen(QColor(accesa ? kTestoAcceso : kTestoSpento));
+    p.setPen(QColor(accesa ? TestoAcceso : TestoSpento));
     p.drawText(spia.cella, Qt::AlignCenter, spia.testo);
     p.restore();
 }
@@ -252,7 +250,7 @@ void DisegnaSpia(QPainter& p, const Spia& spia, bool accesa) {
 // or -1 for none.
 QPixmap Annunciatore(QSize misura, std::span<const Spia> spie, int accesa) {
     QPixmap immagine(misura);
-    immagine.fill(QColor(kFondoSpie));
+    immagine.fill(QColor(FondoSpie));
     QPainter p(&immagine);
     for (int i = 0; i < static_cast<int>(spie.size()); ++i) {
         DisegnaSpia(p, spie[static_cast<std::size_t>(i)], i == accesa);
@@ -304,7 +302,7 @@ QPixmap PiastraSensori(Piastra piastra, int accesa) {
     constexpr int pixelSeconda = 10;
     constexpr int altezzaRiga = 21;
     const std::vector<QRect> celleSeconde =
-        Celle(seconda, pixelSeconda, altezzaRiga, altezzaRiga, kPiastra.width());
+        Celle(seconda, pixelSeconda, altezzaRiga, altezzaRiga, MisuraPiastra.width());
     if (piastra == Piastra::Ni100) {
         seconda[3] = QStringLiteral("Ni100");
     } else if (piastra == Piastra::Termistori) {
@@ -313,14 +311,14 @@ QPixmap PiastraSensori(Piastra piastra, int accesa) {
     }
 
     std::vector<Spia> spie;
-    const int passo = kPiastra.width() / static_cast<int>(lettere.size());
+    const int passo = MisuraPiastra.width() / static_cast<int>(lettere.size());
     for (int i = 0; i < lettere.size(); ++i) {
         spie.push_back({QRect(i * passo, 0, passo, altezzaRiga), lettere[i], pixelPrima});
     }
     for (int i = 0; i < seconda.size(); ++i) {
         spie.push_back({celleSeconde[static_cast<std::size_t>(i)], seconda[i], pixelSeconda});
     }
-    return Annunciatore(kPiastra, spie, accesa);
+    return Annunciatore(MisuraPiastra, spie, accesa);
 }
 
 // A two-lamp indicator; the first lamp takes `primaLarghezza` pixels, the second the rest.
@@ -338,29 +336,31 @@ QPixmap Coppia(QSize misura, int primaLarghezza, const QString& prima, const QSt
 // The three small indicators. The standard and unit lamps share their picture in halves; the
 // ohm sign is narrow, so "mV" gets the wider lamp.
 QPixmap IndicatoreStandard(const QString& seconda, int accesa) {
-    return Coppia(kStandard, kStandard.width() / 2, QStringLiteral("IPTS 68"), seconda, accesa);
+    return Coppia(MisuraStandard, MisuraStandard.width() / 2, QStringLiteral("IPTS 68"), seconda,
+                  accesa);
 }
 
 QPixmap IndicatoreGradi(int accesa) {
-    return Coppia(kGradi, kGradi.width() / 2, QStringLiteral("°C"), QStringLiteral("°F"), accesa);
+    return Coppia(MisuraGradi, MisuraGradi.width() / 2, QStringLiteral("°C"), QStringLiteral("°F"),
+                  accesa);
 }
 
 QPixmap IndicatoreSegnale(int accesa) {
     constexpr int larghezzaMillivolt = 27;
-    return Coppia(kSegnale, larghezzaMillivolt, QStringLiteral("mV"), QStringLiteral("\u03A9"),
+    return Coppia(MisuraSegnale, larghezzaMillivolt, QStringLiteral("mV"), QStringLiteral("\u03A9"),
                   accesa);
 }
 
-const QString kIts90 = QStringLiteral("ITS 90");
+const QString TestoIts90 = QStringLiteral("ITS 90");
 
 // The icon: a notepad with a hand writing on it.
 
-const QColor kPelle(242, 198, 160);
-const QColor kPelleOmbra(176, 116, 82);
-const QColor kRilegatura(36, 66, 140);
-const QColor kRighe(120, 160, 225);
-const QColor kInchiostro(20, 30, 120);
-const QColor kPolsino(44, 84, 170);
+const QColor Pelle(242, 198, 160);
+const QColor PelleOmbra(176, 116, 82);
+const QColor Rilegatura(36, 66, 140);
+const QColor Righe(120, 160, 225);
+const QColor Inchiostro(20, 30, 120);
+const QColor ColorePolsino(44, 84, 170);
 
 QPointF Verso(const QPointF& da, const QPointF& a) {
     return (a - da) / std::hypot(a.x() - da.x(), a.y() - da.y());
@@ -382,7 +382,7 @@ void Penna(QPainter& p, const QPointF& punta, const QPointF& coda, qreal spessor
 
 void Polsino(QPainter& p, const QRectF& r) {
     p.setPen(Qt::NoPen);
-    p.setBrush(kPolsino);
+    p.setBrush(ColorePolsino);
     p.drawRect(r);
     p.setBrush(QColor(232, 238, 248));
     p.drawRect(QRectF(r.left(), r.top(), r.width(), r.height() / 3.5));
@@ -404,14 +404,14 @@ QPixmap Icona32(int lato) {
     p.setBrush(QColor(255, 255, 250));
     p.setPen(QPen(QColor(80, 86, 100), 1));
     p.drawRect(foglio);
-    p.setPen(QPen(kRighe, 1));
+    p.setPen(QPen(Righe, 1));
     for (qreal y : {11.5, 15.5, 19.5, 23.5, 27.5}) {
         p.drawLine(QPointF(4.5, y), QPointF(20, y));
     }
     p.setPen(QPen(QColor(225, 80, 80), 1));
     p.drawLine(QPointF(6.5, 8), QPointF(6.5, 28.5));
     p.setPen(Qt::NoPen);
-    p.setBrush(kRilegatura);
+    p.setBrush(Rilegatura);
     p.drawRect(QRectF(2, 4, 20, 3.5));
     p.setPen(QPen(QColor(70, 70, 80), 1.2));
     p.setBrush(Qt::NoBrush);
@@ -431,7 +431,7 @@ QPixmap Icona32(int lato) {
     scritta.moveTo(8, 15);
     scritta.cubicTo(9, 12.2, 10, 16.5, 11.2, 14.2);
     scritta.cubicTo(12.2, 12.4, 13, 16.4, punta.x(), punta.y());
-    p.setPen(QPen(kInchiostro, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(Inchiostro, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(scritta);
 
     // The hand, from the lower right: back of the hand and curled fingers under the pen.
@@ -452,12 +452,12 @@ QPixmap Icona32(int lato) {
     mano.cubicTo(17.8, 20.7, 17.2, 19.4, 17.0, 18.0);
     mano.closeSubpath();
     QLinearGradient luce(20, 12, 28, 26);
-    luce.setColorAt(0.0, kPelle.lighter(106));
-    luce.setColorAt(1.0, kPelle.darker(110));
-    p.setPen(QPen(kPelleOmbra, 0.9));
+    luce.setColorAt(0.0, Pelle.lighter(106));
+    luce.setColorAt(1.0, Pelle.darker(110));
+    p.setPen(QPen(PelleOmbra, 0.9));
     p.setBrush(luce);
     p.drawPath(mano);
-    p.setPen(QPen(kPelleOmbra, 0.8, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(PelleOmbra, 0.8, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(17.6, 16.6, 5, 4), 200 * 16, 130 * 16);
     p.drawArc(QRectF(19.4, 19.0, 5, 4), 200 * 16, 130 * 16);
@@ -469,9 +469,9 @@ QPixmap Icona32(int lato) {
     dito.moveTo(polpastrello);
     dito.lineTo(dorsoDito);
     dito.quadTo(dorsoDito + verso * 1.8 + QPointF(1.0, 0.5), nocca);
-    p.setPen(QPen(kPelleOmbra, 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(PelleOmbra, 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(dito);
-    p.setPen(QPen(kPelle.lighter(104), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(Pelle.lighter(104), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(dito);
 
     Polsino(p, QRectF(23, 26.5, 9, 5.5));
@@ -485,13 +485,13 @@ QPixmap Icona16() {
     QPainter p(&icona);
     p.fillRect(QRect(1, 2, 11, 13), QColor(80, 86, 100));
     p.fillRect(QRect(2, 3, 9, 11), QColor(255, 255, 250));
-    p.fillRect(QRect(1, 1, 11, 3), kRilegatura);
+    p.fillRect(QRect(1, 1, 11, 3), Rilegatura);
     for (int y : {7, 10, 13}) {
-        p.fillRect(QRect(3, y, 7, 1), kRighe);
+        p.fillRect(QRect(3, y, 7, 1), Righe);
     }
     for (const QPoint& punto :
          {QPoint(3, 9), QPoint(4, 8), QPoint(5, 9), QPoint(6, 8), QPoint(7, 9)}) {
-        p.fillRect(QRect(punto, QSize(1, 1)), kInchiostro);
+        p.fillRect(QRect(punto, QSize(1, 1)), Inchiostro);
     }
 
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -502,8 +502,8 @@ QPixmap Icona16() {
     mano.lineTo(11.0, 13.0);
     mano.cubicTo(10.0, 12.4, 8.6, 11.8, 8.5, 10.5);
     mano.closeSubpath();
-    p.setPen(QPen(kPelleOmbra, 1.0));
-    p.setBrush(kPelle);
+    p.setPen(QPen(PelleOmbra, 1.0));
+    p.setBrush(Pelle);
     p.drawPath(mano);
     Penna(p, QPointF(8.0, 9.0), QPointF(15.2, 0.8), 2.0);
     Polsino(p, QRectF(11, 13, 5, 3));
@@ -513,53 +513,53 @@ QPixmap Icona16() {
 } // namespace
 
 QPixmap DisegnaFaccia() {
-    QPixmap faccia(kFinestra);
-    faccia.fill(QColor(kOmbraPulsante));
+    QPixmap faccia(MisuraFinestra);
+    faccia.fill(QColor(OmbraPulsante));
     QPainter p(&faccia);
 
     // The body of the instrument.
-    const QRect corpo(QPoint(0, 0), kFaccia);
-    p.fillRect(corpo, QColor(kCorpo));
-    Smusso(p, corpo, kCorpoLuce, kCorpoOmbra);
+    const QRect corpo(QPoint(0, 0), MisuraFaccia);
+    p.fillRect(corpo, QColor(Corpo));
+    Smusso(p, corpo, CorpoLuce, CorpoOmbra);
 
     // The light front panel on the left.
-    QLinearGradient luce(0, kPannelloSinistro.top(), 0, kPannelloSinistro.bottom());
-    luce.setColorAt(0.0, QColor(kPannello).lighter(102));
-    luce.setColorAt(1.0, QColor(kPannello).darker(103));
-    p.fillRect(kPannelloSinistro, luce);
-    Smusso(p, kPannelloSinistro, kPannelloLuce, kPannelloOmbra);
-    LineaOrizzontale(p, kPannelloSinistro.left() + 1, kPannelloSinistro.right() + 1,
-                     kPannelloSinistro.bottom() + 1, kCorpoOmbra);
-    LineaVerticale(p, kPannelloSinistro.right() + 1, kPannelloSinistro.top() + 1,
-                   kPannelloSinistro.bottom() + 1, kCorpoOmbra);
+    QLinearGradient luce(0, PannelloSinistro.top(), 0, PannelloSinistro.bottom());
+    luce.setColorAt(0.0, QColor(Pannello).lighter(102));
+    luce.setColorAt(1.0, QColor(Pannello).darker(103));
+    p.fillRect(PannelloSinistro, luce);
+    Smusso(p, PannelloSinistro, PannelloLuce, PannelloOmbra);
+    LineaOrizzontale(p, PannelloSinistro.left() + 1, PannelloSinistro.right() + 1,
+                     PannelloSinistro.bottom() + 1, CorpoOmbra);
+    LineaVerticale(p, PannelloSinistro.right() + 1, PannelloSinistro.top() + 1,
+                   PannelloSinistro.bottom() + 1, CorpoOmbra);
 
     // Indicator window, number strip, the rule between the sensor keys and the keypad.
-    Incasso(p, kFinestraSpie, kFondoSpie);
-    Incasso(p, kStriscia, kFondoNumero);
-    Incisione(p, kDivisorioDa, kDivisorioA, kDivisorioY);
+    Incasso(p, FinestraSpie, FondoSpie);
+    Incasso(p, Striscia, FondoNumero);
+    Incisione(p, DivisorioDa, DivisorioA, DivisorioY);
 
-    for (const Tasto& tasto : kTasti) {
+    for (const Tasto& tasto : Tasti) {
         DisegnaTasto(p, CorniceTasto(tasto), StileDi(tasto.gruppo));
     }
 
     // The bay of the history list on the right.
-    Incasso(p, kVanoStorico, kFondoStorico);
+    Incasso(p, VanoStorico, FondoStorico);
     return faccia;
 }
 
 QPixmap ImmagineIndicatore(int numero) {
-    constexpr int kPiastre = 17; // pictures 1 to 17: the plate with sensor numero - 1 lit
-    if (numero >= 1 && numero <= kPiastre) {
+    constexpr int Piastre = 17; // pictures 1 to 17: the plate with sensor numero - 1 lit
+    if (numero >= 1 && numero <= Piastre) {
         return PiastraSensori(Piastra::Normale, numero - 1);
     }
     // Lamp index of the PT100 and PT1000 places on the plate.
-    constexpr int kPostoPt100 = 15;
-    constexpr int kPostoPt1000 = 16;
+    constexpr int PostoPt100 = 15;
+    constexpr int PostoPt1000 = 16;
     switch (numero) {
     case 18:
-        return IndicatoreStandard(kIts90, 0);
+        return IndicatoreStandard(TestoIts90, 0);
     case 19:
-        return IndicatoreStandard(kIts90, 1);
+        return IndicatoreStandard(TestoIts90, 1);
     case 20:
         return IndicatoreGradi(0);
     case 21:
@@ -571,15 +571,15 @@ QPixmap ImmagineIndicatore(int numero) {
     case 24:
         return IndicatoreStandard(QStringLiteral("CST"), 1);
     case 25:
-        return PiastraSensori(Piastra::Ni100, kPostoPt100);
+        return PiastraSensori(Piastra::Ni100, PostoPt100);
     case 26:
         return IndicatoreStandard(QStringLiteral("DIN"), 1);
     case 27:
-        return IndicatoreStandard(kIts90, -1);
+        return IndicatoreStandard(TestoIts90, -1);
     case 28:
-        return PiastraSensori(Piastra::Termistori, kPostoPt100);
+        return PiastraSensori(Piastra::Termistori, PostoPt100);
     case 29:
-        return PiastraSensori(Piastra::Termistori, kPostoPt1000);
+        return PiastraSensori(Piastra::Termistori, PostoPt1000);
     default:
         return QPixmap();
     }
@@ -590,7 +590,7 @@ QPixmap ImmagineSpenta(Indicatore indicatore) {
     case Indicatore::Sensori:
         return PiastraSensori(Piastra::Normale, -1);
     case Indicatore::Standard:
-        return IndicatoreStandard(kIts90, -1);
+        return IndicatoreStandard(TestoIts90, -1);
     case Indicatore::Gradi:
         return IndicatoreGradi(-1);
     case Indicatore::Segnale:

@@ -44,15 +44,14 @@ QString ElencoTermoelementiPersonalizzati() {
     return elenco;
 }
 
-Informazioni::Informazioni(QWidget& finestra, Comandi& comandi, ListaStorico& storico,
+Informazioni::Informazioni(QWidget& finestra, Collegamenti& comandi, ListaStorico& storico,
                            FinestreSecondarie& secondarie)
     : finestra(finestra), storico(storico), secondarie(secondarie) {
-    const AzioniMenu& azioni = comandi.Azioni();
-    comandi.Collega(azioni.MenuAbout1, [this] { Velistra_MenuAbout1_Click(); });
-    comandi.Collega(azioni.MenuAbout2, [this] { Velistra_MenuAbout2_Click(); });
-    comandi.Collega(azioni.MenuTermoElementi, [this] { Velistra_MenuTermoElementi_Click(); });
-    comandi.Collega(azioni.MenuAbout3, [this] { Velistra_MenuAbout3_Click(); });
-    comandi.Collega(azioni.MenuVersioneOS, [this] { Velistra_MenuVersioneOS_Click(); });
+    comandi.Collega(&AzioniMenu::MenuAbout1, [this] { Velistra_MenuAbout1_Click(); });
+    comandi.Collega(&AzioniMenu::MenuAbout2, [this] { Velistra_MenuAbout2_Click(); });
+    comandi.Collega(&AzioniMenu::MenuTermoElementi, [this] { Velistra_MenuTermoElementi_Click(); });
+    comandi.Collega(&AzioniMenu::MenuAbout3, [this] { Velistra_MenuAbout3_Click(); });
+    comandi.Collega(&AzioniMenu::MenuVersioneOS, [this] { Velistra_MenuVersioneOS_Click(); });
 }
 
 Informazioni::~Informazioni() = default;

@@ -12,14 +12,14 @@ class QWidget;
 
 namespace velistra {
 
-class Comandi;
+class Collegamenti;
 class FinestreSecondarie;
 class Frm_About;
 class ListaStorico;
 
 class Informazioni {
   public:
-    Informazioni(QWidget& finestra, Comandi& comandi, ListaStorico& storico,
+    Informazioni(QWidget& finestra, Collegamenti& comandi, ListaStorico& storico,
                  FinestreSecondarie& secondarie);
     ~Informazioni();
 

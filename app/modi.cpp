@@ -2,32 +2,58 @@
 
 #include <QAction>
 
-#include "app/comandi.h"
-#include "app/tolleranza.h"
 #include "app/vista_tasti.h"
 #include "engine/catalogo.h"
 #include "engine/stato.h"
 
 namespace velistra {
 
-Modi::Modi(VistaTasti& tasti, const AzioniMenu& azioni, ClassiTolleranza& tolleranza,
-           const SensoriSpeciali& speciali)
-    : tasti(tasti), azioni(azioni), tolleranza(tolleranza), speciali(speciali) {}
-
-bool Modi::Tolleranza() const {
-    return tolleranza.Attiva();
-}
+Modi::Modi(VistaTasti& tasti, const VociModi& voci) : tasti(tasti), voci(voci) {}
 
 ModoSensori Modi::Sensori() const {
-    return speciali.Modo();
+    if (Attivo(Modo::Ni100)) return ModoSensori::Ni100;
+    if (Attivo(Modo::Termistori)) return ModoSensori::Termistori;
+    return ModoSensori::Normale;
+}
+
+void Modi::Imposta(Modo modo, bool attivo) {
+    if (attivo && modo == Modo::Ni100) attivi.setFlag(Modo::Termistori, false);
+    if (attivo && modo == Modo::Termistori) attivi.setFlag(Modo::Ni100, false);
+    attivi.setFlag(modo, attivo);
+    for (Modo m : {Modo::Tolleranza, Modo::Ni100, Modo::Termistori})
+        Voce(m)->setChecked(Attivo(m));
+}
+
+void Modi::Offri(Modo modo, bool offerto) {
+    Voce(modo)->setEnabled(offerto);
+}
+
+QAction* Modi::Voce(Modo modo) const {
+    switch (modo) {
+    case Modo::Tolleranza:
+        return voci.tolleranza;
+    case Modo::Ni100:
+        return voci.ni100;
+    case Modo::Termistori:
+        return voci.termistori;
+    }
+    return nullptr;
+}
+
+void Modi::ImpostaTastiTolleranza(bool attivi) {
+    Calcolatore.ModoTolleranza = attivi;
+}
+
+bool Modi::TastiTolleranza() const {
+    return Calcolatore.ModoTolleranza;
 }
 
 void Modi::AggiornaTastiConversione() {
-    if (azioni.MenuClassiTolleranza->isChecked()) return;
+    if (Attivo(Modo::Tolleranza)) return;
 
     const QString s = SegnaleInMillivolt(Calcolatore.IndiceSensore) ? QStringLiteral("mV")
                                                                     : QStringLiteral("Ohm");
-    const bool celsius = Calcolatore.UnitaGradi == 0;
+    const bool celsius = Calcolatore.UnitaGradi == UnitaCelsius;
     const QString t = celsius ? QStringLiteral("°C") : QStringLiteral("°F");
     const QString o = celsius ? QStringLiteral("°F") : QStringLiteral("°C");
     const QString da = QStringLiteral("Conversione da ");
@@ -45,10 +71,6 @@ void Modi::AggiornaTastiConversione() {
     };
     for (const auto& c : conversioni)
         tasti.ImpostaDidascalia(c.tasto, c.didascalia, c.suggerimento);
-}
-
-Esito Modi::TastoInTolleranza(TastoNum tasto, UnitaPressione& unita, Schermo& schermo) {
-    return tolleranza.Tasto(tasto, unita, schermo);
 }
 
 } // namespace velistra

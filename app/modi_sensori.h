@@ -1,32 +1,31 @@
 #pragma once
 // The special-sensor modes: "Termoresistenze" swaps the sensor keys for the
-// Ni100 key, "Termistori" for the NTC and KTY keys. The ticks of the two menu
-// items are the modes' only state.
+// Ni100 key, "Termistori" for the NTC and KTY keys. The modes are held by the
+// mode seam (`Modi`).
 
 #include "app/pressione.h"
 
 namespace velistra {
 
+class Collegamenti;
 class Indicatori;
 class ListaStorico;
+class Modi;
+class Regolazioni;
 class VistaTasti;
-struct AzioniMenu;
-
-// The special-sensor modes of the sensor keys.
-enum class ModoSensori { Normale, Ni100, Termistori };
+enum class Modo;
 
 class SensoriSpeciali {
   public:
-    // `tcIniziale` is the sensor selected when a mode is left.
+    // Binds "Termoresistenze" and "Termistori". `tcIniziale` is the sensor
+    // selected when a mode is left.
     SensoriSpeciali(VistaTasti& tasti, Indicatori& indicatori, ListaStorico& storico,
-                    const AzioniMenu& azioni, Pulsantiera& pulsantiera, const int& tcIniziale);
+                    Regolazioni& regolazioni, Modi& modi, Collegamenti& comandi,
+                    Pulsantiera& pulsantiera, const int& tcIniziale);
 
-    // The mode in force, from the ticks.
-    ModoSensori Modo() const;
-
-    // "Termoresistenze" and "Termistori": each clears the other's tick, then
-    // enters or leaves its mode as its own tick, already inverted by the menu,
-    // says. Going from one mode straight to the other does not leave first.
+    // "Termoresistenze" and "Termistori": each leaves its mode when it is on,
+    // and otherwise enters it. Going from one mode straight to the other does
+    // not leave first.
     void Velistra_MenuNi100_Click();
     void Velistra_MenuNTC_Click();
 
@@ -34,12 +33,13 @@ class SensoriSpeciali {
     struct DatiModo;
     void Commuta(const DatiModo& modo);
     void Entra(const DatiModo& modo);
-    void Esci();
+    void Esci(const DatiModo& modo);
 
     VistaTasti& tasti;
     Indicatori& indicatori;
     ListaStorico& storico;
-    const AzioniMenu& azioni;
+    Regolazioni& regolazioni;
+    Modi& modi;
     Pulsantiera& pulsantiera;
     const int& tcIniziale;
 };

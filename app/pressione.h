@@ -38,9 +38,9 @@ class Schermo {
 class Pulsantiera {
   public:
     // Presses a keypad key, also a disabled or hidden one.
-    virtual void PremiTasto(TastoNum tasto) = 0;
+    virtual void Velistra_Lab_Num_Click(TastoNum tasto) = 0;
     // Selects a sensor as its key would.
-    virtual void SelezionaSensore(int sensore) = 0;
+    virtual void Velistra_Lab_TC_Click(int sensore) = 0;
 
   protected:
     ~Pulsantiera() = default;

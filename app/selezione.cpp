@@ -1,11 +1,6 @@
 #include "app/selezione.h"
 
-#include <QAction>
-
-#include "app/comandi.h"
-#include "app/etichetta.h"
-#include "app/indicatori.h"
-#include "app/modi.h"
+#include "app/regolazioni.h"
 #include "app/storico.h"
 #include "app/vista_tasti.h"
 #include "engine/numeri.h"
@@ -23,24 +18,14 @@ QString Parametro(const char* nome, double valore) {
 
 } // namespace
 
-SelezioneSensore::SelezioneSensore(VistaTasti& tasti, Indicatori& indicatori, ListaStorico& storico,
-                                   Modi& modi, const AzioniMenu& azioni)
-    : tasti(tasti), indicatori(indicatori), storico(storico), modi(modi), azioni(azioni) {}
+SelezioneSensore::SelezioneSensore(const VistaTasti& tasti, ListaStorico& storico,
+                                   Regolazioni& regolazioni)
+    : tasti(tasti), storico(storico), regolazioni(regolazioni) {}
 
 void SelezioneSensore::Seleziona(int sensore) {
     if (sensore == Calcolatore.IndiceSensore || !SensoreValido(sensore)) return;
     servizi::EseguiMessaggiInSospeso();
-    Calcolatore.IndiceSensore = sensore;
-    indicatori.Mostra(Indicatore::Sensori, PiastraSensore(sensore));
-    DescriviSensore();
-    modi.AggiornaTastiConversione();
-
-    const bool termocoppia = ETermocoppia(sensore);
-    indicatori.Mostra(Indicatore::Segnale, termocoppia ? Immagine::Millivolt : Immagine::Ohm);
-    // Commands that only make sense for a thermoelectric voltage.
-    for (QAction* comando :
-         {azioni.Menu_V_mV, azioni.Menu_uV_mV, azioni.MenuImpostaCJ, azioni.MenuAnnullaCJ})
-        comando->setEnabled(termocoppia);
+    regolazioni.ImpostaSensore(sensore);
 
     // The thermistor's parameters as the settings file gives them.
     if (sensore == Ntc) {
@@ -56,15 +41,7 @@ void SelezioneSensore::Seleziona(int sensore) {
 }
 
 QString SelezioneSensore::Didascalia(int sensore) const {
-    return SensoreValido(sensore) ? tasti.sensori.Didascalia(sensore) : QString();
-}
-
-void SelezioneSensore::DisponiSensoriSpeciali() {
-    for (const auto& [speciale, cella] :
-         {std::pair{Ni100, Pt100}, std::pair{Ntc, Pt100}, std::pair{Kty, Pt1000}}) {
-        tasti.sensori.Tasto(speciale)->move(tasti.sensori.Tasto(cella)->pos());
-        tasti.sensori.Mostra(speciale, false);
-    }
+    return SensoreValido(sensore) ? tasti.DidascaliaSensore(sensore) : QString();
 }
 
 } // namespace velistra

@@ -7,31 +7,23 @@
 
 namespace velistra {
 
-class Indicatori;
 class ListaStorico;
-class Modi;
+class Regolazioni;
 class VistaTasti;
-struct AzioniMenu;
 
 class SelezioneSensore {
   public:
-    SelezioneSensore(VistaTasti& tasti, Indicatori& indicatori, ListaStorico& storico, Modi& modi,
-                     const AzioniMenu& azioni);
+    SelezioneSensore(const VistaTasti& tasti, ListaStorico& storico, Regolazioni& regolazioni);
 
     // Selects the sensor, unless it is selected already or no sensor.
     void Seleziona(int sensore);
     // Caption of a sensor key, "" outside the keys.
     QString Didascalia(int sensore) const;
-    // Lays Ni100 and NTC on the PT100 cell and KTY on the PT1000 cell, hidden
-    // until a special-sensor mode shows them.
-    void DisponiSensoriSpeciali();
 
   private:
-    VistaTasti& tasti;
-    Indicatori& indicatori;
+    const VistaTasti& tasti;
     ListaStorico& storico;
-    Modi& modi;
-    const AzioniMenu& azioni;
+    Regolazioni& regolazioni;
 };
 
 } // namespace velistra

@@ -43,9 +43,6 @@ constexpr int Indice(TastoNum tasto) {
 constexpr TastoNum TastoDi(int indice) {
     return static_cast<TastoNum>(indice);
 }
-constexpr bool TastoValido(int indice) {
-    return indice >= 0 && indice < NumeroTastiTastierino;
-}
 constexpr bool ECifra(TastoNum tasto) {
     return tasto <= TastoNum::Nove;
 }

@@ -5,6 +5,8 @@
 
 #include "app/coda.h"
 #include "app/modi.h"
+#include "app/pressione.h"
+#include "engine/catalogo.h"
 #include "engine/stato.h"
 #include "servizi/servizi.h"
 
@@ -103,14 +105,15 @@ bool MappaTastiera::eventFilter(QObject* oggetto, QEvent* evento) {
 void MappaTastiera::Velistra_Form_KeyDown(int codice, int maiuscole) {
     servizi::EseguiMessaggiInSospeso();
     for (const TastoSenzaCarattere& t : TastiFunzione)
-        if (t.codice == codice && t.maiuscole == maiuscole) pulsantiera.PremiTasto(t.tasto);
+        if (t.codice == codice && t.maiuscole == maiuscole)
+            pulsantiera.Velistra_Lab_Num_Click(t.tasto);
     if (!finestra->isActiveWindow()) finestra->activateWindow();
 }
 
 void MappaTastiera::Velistra_Form_KeyPress(char16_t carattere) {
     servizi::EseguiMessaggiInSospeso();
     for (const CarattereTastierino& c : CaratteriTastierino)
-        if (c.carattere == carattere) pulsantiera.PremiTasto(c.tasto);
+        if (c.carattere == carattere) pulsantiera.Velistra_Lab_Num_Click(c.tasto);
 
     const ModoSensori modo = modi.Sensori();
     // Only the Latin letters fold: "ſ" is no "s".
@@ -118,8 +121,8 @@ void MappaTastiera::Velistra_Form_KeyPress(char16_t carattere) {
         carattere >= u'a' && carattere <= u'z' ? char16_t(carattere - u'a' + u'A') : carattere;
     for (const LetteraSensore& l : LettereSensori) {
         if (l.lettera != lettera || l.modo != modo) continue;
-        if (l.soloIpts68 && Calcolatore.Standard != 0) continue;
-        pulsantiera.SelezionaSensore(l.sensore);
+        if (l.soloIpts68 && Calcolatore.Standard != StandardIpts68) continue;
+        pulsantiera.Velistra_Lab_TC_Click(l.sensore);
     }
 }
 

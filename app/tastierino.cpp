@@ -5,12 +5,14 @@
 
 #include <cmath>
 
+#include <optional>
+
+#include "app/classi_tolleranza.h"
 #include "app/coda.h"
 #include "app/disegni.h"
 #include "app/etichetta.h"
-#include "app/indicatori.h"
-#include "app/modi.h"
 #include "app/numero_piano.h"
+#include "app/regolazioni.h"
 #include "app/storico.h"
 #include "app/vista_tasti.h"
 #include "engine/gradi.h"
@@ -32,15 +34,7 @@ QString Formatta(double valore, const std::string& formato) {
 }
 
 QString UnitaGradiTesto() {
-    return Calcolatore.UnitaGradi == 0 ? QStringLiteral("°C") : QStringLiteral("°F");
-}
-
-QString RigaStandard(StatoStandard stato) {
-    return QStringLiteral("Standard: ") + NomeStandard(stato);
-}
-
-Immagine ImmagineStandard() {
-    return Calcolatore.Standard == 0 ? Immagine::Ipts68 : Immagine::Its90;
+    return Calcolatore.UnitaGradi == UnitaCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
 }
 
 // The number display. A number wider than the strip shows its right-hand
@@ -70,11 +64,11 @@ class Display : public Etichetta {
 
 } // namespace
 
-Tastierino::Tastierino(QWidget* faccia, CodaPressioni& coda, VistaTasti& tasti,
-                       ListaStorico& storico, Indicatori& indicatori, Modi& modi,
-                       Pulsantiera& pulsantiera)
-    : display(new Display(faccia)), tasti(tasti), storico(storico), indicatori(indicatori),
-      modi(modi), pulsantiera(pulsantiera) {
+Tastierino::Tastierino(QWidget* faccia, CodaPressioni& coda, const VistaTasti& tasti,
+                       ListaStorico& storico, Regolazioni& regolazioni,
+                       ClassiTolleranza& tolleranza, Pulsantiera& pulsantiera)
+    : display(new Display(faccia)), tasti(tasti), storico(storico), regolazioni(regolazioni),
+      tolleranza(tolleranza), pulsantiera(pulsantiera) {
     display->setObjectName(QStringLiteral("Display"));
     display->setText(QStringLiteral("0"));
     display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -112,9 +106,12 @@ void Tastierino::Premi(TastoNum tasto) {
     ImpostaTesto(Testo().replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
+// Tolerance mode takes keys 15 to 20 first; the conversion keys have made
+// their preparation by then.
 Esito Tastierino::Ramo(TastoNum tasto, UnitaPressione& unita) {
     if (ECifra(tasto)) return TastoCifra(tasto);
-    const bool tolleranza = modi.Tolleranza();
+    PreparaConversione(tasto, unita);
+    if (const std::optional<Esito> esito = tolleranza.Tasto(tasto, unita, *this)) return *esito;
     switch (tasto) {
     case TastoNum::Punto:
         return TastoPunto();
@@ -129,16 +126,16 @@ Esito Tastierino::Ramo(TastoNum tasto, UnitaPressione& unita) {
         storico.Cancella();
         return Esito::Completo;
     case TastoNum::Unita:
-        return tolleranza ? modi.TastoInTolleranza(tasto, unita, *this) : TastoUnita();
+        return TastoUnita();
     case TastoNum::VersoGradi:
     case TastoNum::VersoSegnale:
         return TastoConversione(tasto, unita);
     case TastoNum::Std:
-        return tolleranza ? modi.TastoInTolleranza(tasto, unita, *this) : TastoStandard();
+        return TastoStandard();
     case TastoNum::Cst:
-        return tolleranza ? modi.TastoInTolleranza(tasto, unita, *this) : TastoCST();
+        return TastoCST();
     case TastoNum::GradiKelvin:
-        return TastoGradiKelvin(unita);
+        return TastoGradiKelvin();
     default:
         return Esito::Completo;
     }
@@ -208,19 +205,25 @@ void Tastierino::RigaErrore(const QString& unita) {
     storico.AggiungiConPunti(Testo() + unita + QStringLiteral("= ") + Errore);
 }
 
-// Signal to temperature, or temperature to the signal of the selected sensor.
-Esito Tastierino::TastoConversione(TastoNum tasto, UnitaPressione& unita) {
-    const bool versoGradi = tasto == TastoNum::VersoGradi;
+// The conversion keys start a new number with the next digit; the two
+// signal conversions also take their unit texts and complete the input.
+void Tastierino::PreparaConversione(TastoNum tasto, UnitaPressione& unita) {
+    if (tasto == TastoNum::GradiKelvin) nuovoNumero = true;
+    if (tasto != TastoNum::VersoGradi && tasto != TastoNum::VersoSegnale) return;
     const bool millivolt = SegnaleInMillivolt(Calcolatore.IndiceSensore);
     nuovoNumero = true;
-    if (versoGradi) {
+    if (tasto == TastoNum::VersoGradi) {
         unita.segnale = millivolt ? QStringLiteral(" [mV] ") : QStringLiteral(" [Ohm] ");
         unita.temperatura = QStringLiteral(" [") + UnitaGradiTesto() + QStringLiteral("]");
     } else {
         unita.segnale = millivolt ? QStringLiteral(" [mV]") : QStringLiteral(" [Ohm]");
     }
     NormalizzaIngresso();
-    if (modi.Tolleranza()) return modi.TastoInTolleranza(tasto, unita, *this);
+}
+
+// Signal to temperature, or temperature to the signal of the selected sensor.
+Esito Tastierino::TastoConversione(TastoNum tasto, UnitaPressione& unita) {
+    const bool versoGradi = tasto == TastoNum::VersoGradi;
     if (!versoGradi)
         unita.temperatura = QStringLiteral(" [") + UnitaGradiTesto() + QStringLiteral("] ");
 
@@ -229,9 +232,9 @@ Esito Tastierino::TastoConversione(TastoNum tasto, UnitaPressione& unita) {
 
     double valore = 0;
     if (!LeggiDisplay(valore)) return Esito::Fallito;
-    const int tipo = versoGradi                    ? LimiteSegnale
-                     : Calcolatore.UnitaGradi == 0 ? LimiteGradiC
-                                                   : LimiteGradiF;
+    const int tipo = versoGradi                               ? LimiteSegnale
+                     : Calcolatore.UnitaGradi == UnitaCelsius ? LimiteGradiC
+                                                              : LimiteGradiF;
     const EsitoLimiti limiti = ControllaLimiti(valore, tipo);
     if (!limiti.ammesso) {
         RigaErrore(unitaIngresso);
@@ -261,14 +264,12 @@ Esito Tastierino::TastoConversione(TastoNum tasto, UnitaPressione& unita) {
 }
 
 // The temperature in the other unit and in kelvin; the unit setting stays.
-Esito Tastierino::TastoGradiKelvin(UnitaPressione& unita) {
-    nuovoNumero = true;
-    if (modi.Tolleranza()) return modi.TastoInTolleranza(TastoNum::GradiKelvin, unita, *this);
+Esito Tastierino::TastoGradiKelvin() {
     NormalizzaIngresso();
     double x = 0;
     if (!LeggiDisplay(x)) return Esito::Fallito;
 
-    const bool daCelsius = Calcolatore.UnitaGradi == 0;
+    const bool daCelsius = Calcolatore.UnitaGradi == UnitaCelsius;
     const double altra = daCelsius ? CelsiusInFahrenheit(x) : FahrenheitInCelsius(x);
     const double kelvin = CelsiusInKelvin(daCelsius ? x : altra);
     if (!std::isfinite(altra) || !std::isfinite(kelvin)) return Esito::Fallito;
@@ -288,49 +289,28 @@ Esito Tastierino::TastoGradiKelvin(UnitaPressione& unita) {
 }
 
 Esito Tastierino::TastoUnita() {
-    Calcolatore.UnitaGradi = Calcolatore.UnitaGradi != 0 ? 0 : 1;
-    modi.AggiornaTastiConversione();
-    storico.Aggiungi(QStringLiteral("Temperatura predefinita: ") + UnitaGradiTesto());
-    indicatori.Mostra(Indicatore::Gradi,
-                      Calcolatore.UnitaGradi == 0 ? Immagine::Celsius : Immagine::Fahrenheit);
+    regolazioni.ImpostaUnita(Calcolatore.UnitaGradi == UnitaCelsius ? UnitaFahrenheit
+                                                                    : UnitaCelsius);
     return Esito::Completo;
 }
 
-// IPTS-68 and ITS-90 in turn; from the custom state back to ITS-90.
+// IPTS-68 and ITS-90 in turn; from the custom state to ITS-90.
 Esito Tastierino::TastoStandard() {
-    if (Calcolatore.ModoCST) {
-        Calcolatore.Standard = 0;
-        Calcolatore.ModoCST = false;
-    }
-    Calcolatore.Standard = Calcolatore.Standard != 0 ? 0 : 1;
-    // L and U have no ITS-90 function.
-    const bool ipts68 = Calcolatore.Standard == 0;
-    for (int sensore : {TcL, TcU})
-        tasti.sensori.Abilita(sensore, ipts68);
-    indicatori.Mostra(Indicatore::Standard, ImmagineStandard());
-    storico.Aggiungi(RigaStandard(ipts68 ? StatoStandard::Ipts68 : StatoStandard::Its90));
+    regolazioni.ImpostaStandard(Calcolatore.ModoCST || Calcolatore.Standard == StandardIpts68
+                                    ? StandardIts90
+                                    : StandardIpts68);
     if (Calcolatore.IndiceSensore == TcL || Calcolatore.IndiceSensore == TcU)
-        pulsantiera.SelezionaSensore(TcB);
-    tasti.Abilita(TastoNum::Cst, !ipts68);
+        pulsantiera.Velistra_Lab_TC_Click(TcB);
     return Esito::Completo;
 }
 
 // The user's custom set of the selected sensor, on or off; refused when the
 // settings file does not allow it.
 Esito Tastierino::TastoCST() {
-    if (!UsaCST(CodiceSensore(-1))) {
-        storico.Aggiungi(RigaStandard(StatoStandard::CstNonDefinito));
-        // A refusal that ends the custom state must not leave "CST" lit.
-        if (Calcolatore.ModoCST) indicatori.Mostra(Indicatore::Standard, ImmagineStandard());
-        Calcolatore.ModoCST = false;
-        return Esito::Completo;
-    }
-    Calcolatore.ModoCST = !Calcolatore.ModoCST;
-    const bool personale = Calcolatore.ModoCST;
-    storico.Aggiungi(
-        RigaStandard(personale ? StatoStandard::Personalizzato : StatoStandard::Its90));
-    DescriviSensore();
-    indicatori.Mostra(Indicatore::Standard, personale ? Immagine::StandardCst : Immagine::Its90);
+    if (UsaCST(CodiceSensore(-1)))
+        regolazioni.ImpostaCST(!Calcolatore.ModoCST);
+    else
+        regolazioni.RifiutaCST();
     return Esito::Completo;
 }
 

@@ -13,17 +13,17 @@ class QWidget;
 
 namespace velistra {
 
+class ClassiTolleranza;
 class CodaPressioni;
 class Etichetta;
-class Indicatori;
 class ListaStorico;
-class Modi;
+class Regolazioni;
 class VistaTasti;
 
 class Tastierino : public Schermo {
   public:
-    Tastierino(QWidget* faccia, CodaPressioni& coda, VistaTasti& tasti, ListaStorico& storico,
-               Indicatori& indicatori, Modi& modi, Pulsantiera& pulsantiera);
+    Tastierino(QWidget* faccia, CodaPressioni& coda, const VistaTasti& tasti, ListaStorico& storico,
+               Regolazioni& regolazioni, ClassiTolleranza& tolleranza, Pulsantiera& pulsantiera);
 
     // A press of the key, also of a disabled or hidden one.
     void Premi(TastoNum tasto);
@@ -39,8 +39,9 @@ class Tastierino : public Schermo {
     Esito TastoPunto();
     Esito TastoCambioSegno();
     Esito TastoIndietro();
+    void PreparaConversione(TastoNum tasto, UnitaPressione& unita);
     Esito TastoConversione(TastoNum tasto, UnitaPressione& unita);
-    Esito TastoGradiKelvin(UnitaPressione& unita);
+    Esito TastoGradiKelvin();
     Esito TastoUnita();
     Esito TastoStandard();
     Esito TastoCST();
@@ -52,10 +53,10 @@ class Tastierino : public Schermo {
     void RigaErrore(const QString& unita);
 
     Etichetta* display;
-    VistaTasti& tasti;
+    const VistaTasti& tasti;
     ListaStorico& storico;
-    Indicatori& indicatori;
-    Modi& modi;
+    Regolazioni& regolazioni;
+    ClassiTolleranza& tolleranza;
     Pulsantiera& pulsantiera;
     bool nuovoNumero = false;
 };

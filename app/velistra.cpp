@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "app/classi_tolleranza.h"
 #include "app/coda.h"
 #include "app/comandi.h"
 #include "app/comandi_desktop.h"
@@ -17,16 +18,15 @@
 #include "app/informazioni.h"
 #include "app/modi.h"
 #include "app/modi_sensori.h"
+#include "app/regolazioni.h"
 #include "app/selezione.h"
 #include "app/storico.h"
 #include "app/tastiera.h"
 #include "app/tastierino.h"
-#include "app/tolleranza.h"
 #include "app/tray.h"
 #include "app/vista_tasti.h"
 #include "editor/frm_custom.h"
 #include "engine/cst.h"
-#include "engine/stato.h"
 #include "platform/desktop.h"
 #include "servizi/servizi.h"
 
@@ -54,46 +54,32 @@ Velistra::Velistra(QWidget* parent) : QMainWindow(parent), coda(std::make_unique
         menu->setFont(carattereMenu);
 
     indicatori = std::make_unique<Indicatori>(faccia);
-    tasti = std::make_unique<VistaTasti>(faccia, *coda);
+    tasti = std::make_unique<VistaTasti>(faccia, *coda, *comandi);
     campoFuoco = new CampoFuoco(faccia);
     storico = new ListaStorico(faccia, campoFuoco);
     storico->ImpostaMenuContestuale(azioni.MenuModifica);
 
-    tolleranza = std::make_unique<ClassiTolleranza>(*tasti, *storico, azioni, *this);
-    speciali =
-        std::make_unique<SensoriSpeciali>(*tasti, *indicatori, *storico, azioni, *this, TCIniziale);
-    modi = std::make_unique<Modi>(*tasti, azioni, *tolleranza, *speciali);
-    selezione = std::make_unique<SelezioneSensore>(*tasti, *indicatori, *storico, *modi, azioni);
-    tastierino =
-        std::make_unique<Tastierino>(faccia, *coda, *tasti, *storico, *indicatori, *modi, *this);
+    modi = std::make_unique<Modi>(
+        *tasti, VociModi{azioni.MenuClassiTolleranza, azioni.MenuNi100, azioni.MenuNTC});
+    regolazioni =
+        std::make_unique<Regolazioni>(*tasti, *indicatori, *storico, *modi,
+                                      std::array{azioni.Menu_V_mV, azioni.Menu_uV_mV,
+                                                 azioni.MenuImpostaCJ, azioni.MenuAnnullaCJ});
+    tolleranza = std::make_unique<ClassiTolleranza>(*tasti, *regolazioni, *modi, *comandi, *this);
+    speciali = std::make_unique<SensoriSpeciali>(*tasti, *indicatori, *storico, *regolazioni, *modi,
+                                                 *comandi, *this, TCIniziale);
+    selezione = std::make_unique<SelezioneSensore>(*tasti, *storico, *regolazioni);
+    tastierino = std::make_unique<Tastierino>(faccia, *coda, *tasti, *storico, *regolazioni,
+                                              *tolleranza, *this);
     tasti->SuClicSensore([this](int sensore) { Velistra_Lab_TC_Click(sensore); });
-    tasti->SuClicTastierino([this](TastoNum tasto) { PremiTasto(tasto); });
-
-    comandi->Collega(azioni.MenuClassiTolleranza,
-                     [this] { tolleranza->Velistra_MenuClassiTolleranza_Click(); });
-    comandi->Collega(azioni.MenuNi100, [this] { speciali->Velistra_MenuNi100_Click(); });
-    comandi->Collega(azioni.MenuNTC, [this] { speciali->Velistra_MenuNTC_Click(); });
+    tasti->SuClicTastierino([this](TastoNum tasto) { Velistra_Lab_Num_Click(tasto); });
 
     tastiera = new MappaTastiera(this, *coda, *this, *modi);
     tastiera->Osserva(this);
     tastiera->Osserva(storico);
     tastiera->Osserva(campoFuoco);
 
-    numeri = std::make_unique<ComandiNumeri>(*tastierino, *storico, azioni);
-    comandi->Collega(azioni.Menu_V_mV, [this] { numeri->Velistra_Menu_V_mV_Click(); });
-    comandi->Collega(azioni.Menu_uV_mV, [this] { numeri->Velistra_Menu_uV_mV_Click(); });
-    comandi->Collega(azioni.MenuCopia, [this] { numeri->Velistra_MenuCopia_Click(); });
-    comandi->Collega(azioni.MenuIncolla, [this] { numeri->Velistra_MenuIncolla_Click(); });
-    comandi->Collega(azioni.MenuDoppiaPresisione,
-                     [this] { numeri->Velistra_MenuDoppiaPresisione_Click(); });
-    comandi->Collega(azioni.MenuImpostaCJ, [this] { numeri->Velistra_MenuImpostaCJ_Click(); });
-    comandi->Collega(azioni.MenuAnnullaCJ, [this] { numeri->Velistra_MenuAnnullaCJ_Click(); });
-    comandi->Collega(azioni.MenuGrassetto, [this, &azioni] {
-        tasti->ImpostaGrassetto(azioni.MenuGrassetto->isChecked());
-    });
-    comandi->Collega(azioni.MenuSottolinea, [this, &azioni] {
-        tasti->ImpostaSottolineaPassaggio(azioni.MenuSottolinea->isChecked());
-    });
+    numeri = std::make_unique<ComandiNumeri>(*tastierino, *storico, *regolazioni, *comandi);
     secondarie = new FinestreSecondarie(*this);
     informazioni = std::make_unique<Informazioni>(*this, *comandi, *storico, *secondarie);
     comandiDesktop = std::make_unique<ComandiDesktop>(*this, *comandi, *tastierino,
@@ -123,17 +109,16 @@ void Velistra::Velistra_Form_Load() {
         return static_cast<QWidget*>(editor.get());
     });
 
-    ImpostaStatoIniziale();
-    selezione->DisponiSensoriSpeciali();
-    tasti->sensori.ColoraNormali();
-    tasti->tastierino.ColoraNormali();
+    regolazioni->StatoDiPartenza();
+    tastierino->ImpostaNuovoNumero(false);
+    tasti->ColoraNormali();
 
     // No sensor, IPTS-68, °F so far: the keys below reach K, ITS-90 and °C.
-    PremiTasto(TastoNum::Clear);
+    Velistra_Lab_Num_Click(TastoNum::Clear);
     TCIniziale = TcK;
-    SelezionaSensore(TCIniziale);
-    PremiTasto(TastoNum::Std);
-    PremiTasto(TastoNum::Unita);
+    Velistra_Lab_TC_Click(TCIniziale);
+    Velistra_Lab_Num_Click(TastoNum::Std);
+    Velistra_Lab_Num_Click(TastoNum::Unita);
 
     tray->CreaMenuTray();
     tray->AggiungiIconaTray();
@@ -145,21 +130,9 @@ void Velistra::Velistra_Form_Load() {
     CaricaCST();
     informazioni->DeterminaOS(true);
     MostraVociSistema();
-    ImpostaPrecisione(false);
+    regolazioni->PrecisioneDiPartenza();
     campoFuoco->setFocus();
     CaricamentoInCorso = false;
-}
-
-void Velistra::ImpostaStatoIniziale() {
-    AzzeraStato();
-    Calcolatore.IndiceSensore = NessunSensore;
-    Calcolatore.UnitaGradi = 1;
-    Calcolatore.Standard = 0;
-    Calcolatore.ModoCST = false;
-    tastierino->ImpostaNuovoNumero(false);
-    Calcolatore.ModoTolleranza = false;
-    Calcolatore.TemperaturaRilevata = 0;
-    Calcolatore.TemperaturaTeorica = 0;
 }
 
 // The shortcut and send-to-calculator items belong to systems older than
@@ -191,32 +164,16 @@ void Velistra::closeEvent(QCloseEvent* evento) {
     tray->FineProgramma();
 }
 
-void Velistra::Velistra_Lab_Num_Click(int indice) {
-    if (TastoValido(indice)) tastierino->Premi(TastoDi(indice));
-}
-
-void Velistra::PremiTasto(TastoNum tasto) {
+void Velistra::Velistra_Lab_Num_Click(TastoNum tasto) {
     tastierino->Premi(tasto);
 }
 
-void Velistra::Velistra_Lab_TC_Click(int indice) {
-    selezione->Seleziona(indice);
-}
-
-void Velistra::SelezionaSensore(int sensore) {
+void Velistra::Velistra_Lab_TC_Click(int sensore) {
     selezione->Seleziona(sensore);
-}
-
-void Velistra::AggiornaTastiConversione() {
-    modi->AggiornaTastiConversione();
 }
 
 void Velistra::CancellaStorico() {
     storico->Cancella();
-}
-
-void Velistra::DeselezionaStorico() {
-    storico->Deseleziona();
 }
 
 std::string Velistra::TestoDisplay() const {

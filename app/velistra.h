@@ -27,6 +27,7 @@ class Informazioni;
 class ListaStorico;
 class MappaTastiera;
 class Modi;
+class Regolazioni;
 class SelezioneSensore;
 class SensoriSpeciali;
 class Tastierino;
@@ -45,20 +46,13 @@ class Velistra : public QMainWindow, public Finestra, public Pulsantiera {
     void AggiungiStorico(const std::string& riga) override;
     int MostraMessaggio(const std::string& testo, Stile stile, const std::string& titolo) override;
 
-    // The keypad hub: a click on keypad key `indice`, or a press of it by
-    // start-up, the keyboard or a mode (also of a disabled or hidden key).
-    void Velistra_Lab_Num_Click(int indice);
-    // The sensor hub: a click on sensor key `indice` or a call with it.
-    void Velistra_Lab_TC_Click(int indice);
-    // Captions and tooltips of the conversion keys from sensor kind and unit.
-    void AggiornaTastiConversione();
+    // The two hubs: a click on a keypad key or a press of it by start-up, the
+    // keyboard or a mode (also of a disabled or hidden key); a click on a
+    // sensor key or a selection by start-up, the keyboard or a mode.
+    void Velistra_Lab_Num_Click(TastoNum tasto) override;
+    void Velistra_Lab_TC_Click(int sensore) override;
 
     void CancellaStorico();
-    void DeselezionaStorico();
-
-    // Pulsantiera: the hubs by name.
-    void PremiTasto(TastoNum tasto) override;
-    void SelezionaSensore(int sensore) override;
 
   protected:
     void showEvent(QShowEvent* evento) override;
@@ -68,7 +62,6 @@ class Velistra : public QMainWindow, public Finestra, public Pulsantiera {
 
   private:
     void Velistra_Form_Load();
-    void ImpostaStatoIniziale();
     void MostraVociSistema();
 
     std::unique_ptr<CodaPressioni> coda;
@@ -80,9 +73,10 @@ class Velistra : public QMainWindow, public Finestra, public Pulsantiera {
     ListaStorico* storico = nullptr;
     std::unique_ptr<Indicatori> indicatori;
     std::unique_ptr<VistaTasti> tasti;
+    std::unique_ptr<Modi> modi;
+    std::unique_ptr<Regolazioni> regolazioni;
     std::unique_ptr<ClassiTolleranza> tolleranza;
     std::unique_ptr<SensoriSpeciali> speciali;
-    std::unique_ptr<Modi> modi;
     std::unique_ptr<SelezioneSensore> selezione;
     std::unique_ptr<Tastierino> tastierino;
     std::unique_ptr<ComandiNumeri> numeri;

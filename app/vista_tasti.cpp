@@ -3,8 +3,10 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/coda.h"
+#include "app/comandi.h"
 #include "app/disegni.h"
 #include "app/etichetta.h"
 #include "servizi/servizi.h"
@@ -156,7 +158,12 @@ void FilaTasti::ImpostaGrassetto(bool grassetto) {
     }
 }
 
-VistaTasti::VistaTasti(QWidget* faccia, CodaPressioni& coda) {
+VistaTasti::VistaTasti(QWidget* faccia, CodaPressioni& coda, Collegamenti& comandi) {
+    MenuGrassetto = comandi.Collega(&AzioniMenu::MenuGrassetto,
+                                    [this] { ImpostaGrassetto(InvertiSpunta(MenuGrassetto)); });
+    MenuSottolinea = comandi.Collega(&AzioniMenu::MenuSottolinea, [this] {
+        SottolineaPassaggio = InvertiSpunta(MenuSottolinea);
+    });
     // The hit areas come first, so that the keys lie over them.
     SulPassaggio(CreaAreaNulla(faccia, QStringLiteral("Img_TC_Null"), AreaSensori),
                  [this, &coda] { coda.Esegui([this] { Velistra_Img_TC_Null_MouseMove(); }); });
@@ -184,6 +191,11 @@ VistaTasti::VistaTasti(QWidget* faccia, CodaPressioni& coda) {
                 if (sensori.Disponibile(i) && clicSensore) clicSensore(i);
             });
         });
+    }
+    for (const auto& [speciale, cella] :
+         {std::pair{Ni100, Pt100}, std::pair{Ntc, Pt100}, std::pair{Kty, Pt1000}}) {
+        sensori.Tasto(speciale)->move(sensori.Tasto(cella)->pos());
+        sensori.Mostra(speciale, false);
     }
     for (int i = 0; i < NumeroTastiTastierino; ++i) {
         const DescrizioneTasto& disegno = DisegnoTastierino[static_cast<std::size_t>(i)];
@@ -220,6 +232,11 @@ void VistaTasti::Velistra_Lab_Num_MouseMove(int indice) {
 void VistaTasti::Velistra_Img_Num_Null_MouseMove() {
     servizi::EseguiMessaggiInSospeso();
     tastierino.Ripristina();
+}
+
+void VistaTasti::ColoraNormali() {
+    sensori.ColoraNormali();
+    tastierino.ColoraNormali();
 }
 
 void VistaTasti::ImpostaGrassetto(bool grassetto) {

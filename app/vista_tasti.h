@@ -11,11 +11,13 @@
 
 #include "app/tasti.h"
 
+class QAction;
 class QWidget;
 
 namespace velistra {
 
 class CodaPressioni;
+class Collegamenti;
 class Etichetta;
 
 // One group of keys, by index.
@@ -40,8 +42,6 @@ class FilaTasti {
     void Evidenzia(int indice, bool sottolineato);
     // The key highlighted last gets its normal style back; it stays the last.
     void Ripristina();
-    // The key highlighted last, 0 before any.
-    int Evidenziato() const { return evidenziato; }
     // Bold captions for every key, shown or not.
     void ImpostaGrassetto(bool grassetto);
 
@@ -64,11 +64,11 @@ class VistaTasti {
     // Creates the 41 key labels on the face over the two hit areas that end
     // the highlight of their group; a click presses its key through the
     // queue, if the key is still on offer when its turn comes. The pointer
-    // leaving the face's window ends the highlight of both groups.
-    VistaTasti(QWidget* faccia, CodaPressioni& coda);
-
-    FilaTasti sensori;    // Lab_TC, by sensor index
-    FilaTasti tastierino; // Lab_Num, by keypad index
+    // leaving the face's window ends the highlight of both groups. Ni100
+    // and NTC lie on the PT100 cell and KTY on the PT1000 cell, hidden until
+    // a special-sensor mode shows them. Binds "Caratteri in grassetto" and
+    // "Sottolinea al passaggio".
+    VistaTasti(QWidget* faccia, CodaPressioni& coda, Collegamenti& comandi);
 
     // Who handles the clicks.
     void SuClicSensore(std::function<void(int)> gestore) { clicSensore = std::move(gestore); }
@@ -84,6 +84,14 @@ class VistaTasti {
     void Abilita(TastoNum tasto, bool abilitato) { tastierino.Abilita(Indice(tasto), abilitato); }
     QString Didascalia(TastoNum tasto) const { return tastierino.Didascalia(Indice(tasto)); }
 
+    // Sensor keys by sensor index.
+    void MostraSensore(int sensore, bool visibile) { sensori.Mostra(sensore, visibile); }
+    void AbilitaSensore(int sensore, bool abilitato) { sensori.Abilita(sensore, abilitato); }
+    QString DidascaliaSensore(int sensore) const { return sensori.Didascalia(sensore); }
+
+    // Every key in its group's colour at rest.
+    void ColoraNormali();
+
     // The pointer over a sensor key, the sensor hit area, a keypad key, the
     // keypad hit area. Each runs the waiting events first.
     void Velistra_Lab_TC_MouseMove(int indice);
@@ -91,11 +99,14 @@ class VistaTasti {
     void Velistra_Lab_Num_MouseMove(int indice);
     void Velistra_Img_Num_Null_MouseMove();
 
+  private:
     // "Caratteri in grassetto" and "Sottolinea al passaggio", by their ticks.
     void ImpostaGrassetto(bool grassetto);
-    void ImpostaSottolineaPassaggio(bool sottolinea) { SottolineaPassaggio = sottolinea; }
 
-  private:
+    FilaTasti sensori;    // Lab_TC, by sensor index
+    FilaTasti tastierino; // Lab_Num, by keypad index
+    QAction* MenuGrassetto = nullptr;
+    QAction* MenuSottolinea = nullptr;
     bool SottolineaPassaggio = false;
     std::function<void(int)> clicSensore;
     std::function<void(TastoNum)> clicTastierino;

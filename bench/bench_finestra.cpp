@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,10 +29,8 @@
 
 namespace {
 
+using velistra::TastoNum;
 using velistra::Velistra;
-
-constexpr int TastoCancella = 13;
-constexpr int TastoGradiSegnale = 18;
 
 // Counts the paints of every widget while a timed step runs.
 class ContaRidisegni : public QObject {
@@ -104,7 +103,7 @@ void RiportaStorico(Velistra& finestra, int righe) {
     if (RigheStorico(finestra) > righe + 1000) PreparaStorico(finestra, righe);
 }
 
-void Premi(Velistra& finestra, int tasto) {
+void Premi(Velistra& finestra, TastoNum tasto) {
     finestra.Velistra_Lab_Num_Click(tasto);
     EventiInSospeso();
 }
@@ -155,28 +154,34 @@ void BM_AggiungiStorico(benchmark::State& stato) {
 }
 BENCHMARK(BM_AggiungiStorico)->Arg(10)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// One press of digit key 5 over a history of stato.range(0) lines; the
-// display is cleared every few presses.
-void BM_TastoCifra(benchmark::State& stato) {
-    Velistra& finestra = Condivisa();
-    PreparaStorico(finestra, int(stato.range(0)));
-    Premi(finestra, TastoCancella);
+// Times `digita` typing one digit, over and over; the display is cleared
+// (untimed) every eight digits so the number stays short.
+void CifreRipetute(benchmark::State& stato, Velistra& finestra,
+                   const std::function<void()>& digita) {
+    Premi(finestra, TastoNum::C);
     int cifre = 0;
     long long ridisegniTotali = 0;
     for (auto _ : stato) {
         if (cifre == 8) {
             stato.PauseTiming();
-            Premi(finestra, TastoCancella);
+            Premi(finestra, TastoNum::C);
             cifre = 0;
             stato.ResumeTiming();
         }
         IniziaConteggio();
-        Premi(finestra, 5);
+        digita();
         ++cifre;
         ridisegniTotali += ridisegni->conteggio;
         ridisegni->attivo = false;
     }
     ridisegni->conteggio = ridisegniTotali;
+}
+
+// One press of digit key 5 over a history of stato.range(0) lines.
+void BM_TastoCifra(benchmark::State& stato) {
+    Velistra& finestra = Condivisa();
+    PreparaStorico(finestra, int(stato.range(0)));
+    CifreRipetute(stato, finestra, [&finestra] { Premi(finestra, TastoNum::Cinque); });
     ChiudiConteggio(stato);
 }
 BENCHMARK(BM_TastoCifra)->Arg(0)->Arg(100000)->Unit(benchmark::kMicrosecond);
@@ -191,11 +196,11 @@ void BM_TastoConversione(benchmark::State& stato) {
     for (auto _ : stato) {
         stato.PauseTiming();
         RiportaStorico(finestra, righe);
-        for (int tasto : {TastoCancella, 1, 0, 0})
+        for (TastoNum tasto : {TastoNum::C, TastoNum::Uno, TastoNum::Zero, TastoNum::Zero})
             Premi(finestra, tasto);
         stato.ResumeTiming();
         IniziaConteggio();
-        Premi(finestra, TastoGradiSegnale);
+        Premi(finestra, TastoNum::VersoSegnale);
         ridisegniTotali += ridisegni->conteggio;
         ridisegni->attivo = false;
     }
@@ -207,23 +212,13 @@ BENCHMARK(BM_TastoConversione)->Arg(0)->Arg(300)->Arg(100000)->Unit(benchmark::k
 
 // One digit typed on the keyboard, through the keyboard map: the press and
 // the release of key 5 sent to the control that has the focus of the active
-// window; the display is cleared every few keys.
+// window.
 void BM_TastoDaTastiera(benchmark::State& stato) {
     Velistra& finestra = Condivisa();
     PreparaStorico(finestra, 0);
     finestra.activateWindow();
     EventiInSospeso();
-    Premi(finestra, TastoCancella);
-    int cifre = 0;
-    long long ridisegniTotali = 0;
-    for (auto _ : stato) {
-        if (cifre == 8) {
-            stato.PauseTiming();
-            Premi(finestra, TastoCancella);
-            cifre = 0;
-            stato.ResumeTiming();
-        }
-        IniziaConteggio();
+    CifreRipetute(stato, finestra, [&finestra] {
         QWidget* fuoco = QApplication::focusWidget();
         if (!fuoco) fuoco = &finestra;
         QKeyEvent premuto(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
@@ -231,13 +226,9 @@ void BM_TastoDaTastiera(benchmark::State& stato) {
         QApplication::sendEvent(fuoco, &premuto);
         QApplication::sendEvent(fuoco, &rilasciato);
         EventiInSospeso();
-        ++cifre;
-        ridisegniTotali += ridisegni->conteggio;
-        ridisegni->attivo = false;
-    }
+    });
     if (finestra.TestoDisplay().empty() || finestra.TestoDisplay().back() != '5')
         stato.SkipWithError("the key did not reach the display");
-    ridisegni->conteggio = ridisegniTotali;
     ChiudiConteggio(stato);
 }
 BENCHMARK(BM_TastoDaTastiera)->Unit(benchmark::kMicrosecond);

@@ -19,7 +19,9 @@
 #include <memory>
 #include <optional>
 
+#include "app/disegni.h"
 #include "app/storico.h"
+#include "app/tasti.h"
 #include "app/tray.h"
 #include "app/velistra.h"
 #include "engine/impostazioni.h"
@@ -33,23 +35,6 @@ namespace aiuto {
 inline void FissaSeparatori(bool virgola) {
     velistra::ImpostaSeparatori(virgola ? "," : ".", virgola ? "." : ",");
 }
-
-// Keypad indexes of the keys that are not digits.
-namespace tasti {
-enum : int {
-    Punto = 10,
-    Segno = 11,
-    Indietro = 12,
-    C = 13,
-    Clear = 14,
-    Unita = 15,
-    VersoGradi = 16,
-    Std = 17,
-    VersoSegnale = 18,
-    Cst = 19,
-    GradiKelvin = 20
-};
-} // namespace tasti
 
 // A settings file that offers a custom set for thermocouple K.
 inline const QByteArray IniCstK = "[TC K]\r\nCST=SI\r\nNome=Mia K\r\n";
@@ -120,7 +105,9 @@ class Banco {
         return finestra->findChild<T*>(nome);
     }
     QLabel* Sensore(int i) const { return Controllo<QLabel>(QStringLiteral("Lab_TC_%1").arg(i)); }
-    QLabel* Tasto(int i) const { return Controllo<QLabel>(QStringLiteral("Lab_Num_%1").arg(i)); }
+    QLabel* Tasto(velistra::TastoNum tasto) const {
+        return Controllo<QLabel>(QStringLiteral("Lab_Num_%1").arg(velistra::Indice(tasto)));
+    }
     velistra::ListaStorico* Lista() const {
         return Controllo<velistra::ListaStorico>(QStringLiteral("Lst_Storico"));
     }
@@ -144,16 +131,18 @@ class Banco {
     }
 
     void ClicSensore(int i) const { QTest::mouseClick(Sensore(i), Qt::LeftButton); }
-    void ClicTasto(int i) const { QTest::mouseClick(Tasto(i), Qt::LeftButton); }
+    void ClicTasto(velistra::TastoNum tasto) const {
+        QTest::mouseClick(Tasto(tasto), Qt::LeftButton);
+    }
     // Types a number with the mouse: digits and the point key.
     void ClicNumero(const QString& numero) const {
         for (QChar c : numero) {
             if (c == QLatin1Char('.'))
-                ClicTasto(10);
+                ClicTasto(velistra::TastoNum::Punto);
             else if (c == QLatin1Char('-'))
-                ClicTasto(11);
+                ClicTasto(velistra::TastoNum::Segno);
             else
-                ClicTasto(c.digitValue());
+                ClicTasto(velistra::TastoDi(c.digitValue()));
         }
     }
     // A click that waits in the event queue until events are next processed.
@@ -182,9 +171,10 @@ class Banco {
     }
     QString UltimaRiga() const { return Storico().value(Storico().size() - 1); }
     QStringList RigheSelezionate() const { return Lista()->RigheSelezionate(); }
-    // Number of the picture an indicator shows.
-    int Immagine(const char* indicatore) const {
-        return Controllo<QWidget>(QLatin1String(indicatore))->property("immagine").toInt();
+    // The picture an indicator shows.
+    velistra::Immagine Immagine(const char* indicatore) const {
+        return velistra::Immagine(
+            Controllo<QWidget>(QLatin1String(indicatore))->property("immagine").toInt());
     }
 
   private:

@@ -11,6 +11,7 @@
 #include "engine/stato.h"
 
 using aiuto::Banco;
+using velistra::TastoNum;
 
 class TestAvvio : public QObject {
     Q_OBJECT
@@ -114,15 +115,15 @@ class TestAvvio : public QObject {
         QCOMPARE(banco.RigheSelezionate(),
                  QStringList{QStringLiteral("Temperatura predefinita: °C")});
         QCOMPARE(banco.Display(), QStringLiteral("0"));
-        QCOMPARE(banco.Immagine("Img_TC"), 4);
-        QCOMPARE(banco.Immagine("Img_Standard"), 19);
-        QCOMPARE(banco.Immagine("Img_Gradi"), 20);
-        QCOMPARE(banco.Immagine("Img_mV"), 22);
+        QCOMPARE(banco.Immagine("Img_TC"), velistra::PiastraSensore(velistra::TcK));
+        QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::Its90);
+        QCOMPARE(banco.Immagine("Img_Gradi"), velistra::Immagine::Celsius);
+        QCOMPARE(banco.Immagine("Img_mV"), velistra::Immagine::Millivolt);
 
         using namespace velistra;
         QCOMPARE(Calcolatore.IndiceSensore, int(TcK));
-        QCOMPARE(Calcolatore.Standard, 1);
-        QCOMPARE(Calcolatore.UnitaGradi, 0);
+        QCOMPARE(Calcolatore.Standard, StandardIts90);
+        QCOMPARE(Calcolatore.UnitaGradi, UnitaCelsius);
         QVERIFY(!Calcolatore.ModoCST);
         QCOMPARE(Calcolatore.FormatoGradi, std::string("####0.0##"));
         QCOMPARE(Calcolatore.DecimaliMv, 6);
@@ -130,7 +131,7 @@ class TestAvvio : public QObject {
 
         QVERIFY(!banco.Sensore(TcL)->isEnabled());
         QVERIFY(!banco.Sensore(TcU)->isEnabled());
-        QVERIFY(banco.Tasto(19)->isEnabled());
+        QVERIFY(banco.Tasto(TastoNum::Cst)->isEnabled());
         for (int i : {17, 18, 19})
             QVERIFY(banco.Sensore(i)->isHidden());
         QCOMPARE(QApplication::focusWidget(), banco.Controllo(QStringLiteral("txt_Focus")));
@@ -139,13 +140,13 @@ class TestAvvio : public QObject {
     void tastiConversione() {
         Banco banco;
         const struct {
-            int tasto;
+            TastoNum tasto;
             const char* didascalia;
             const char* suggerimento;
         } attesi[] = {
-            {16, "mV > °C", "Conversione da mV a °C"},
-            {18, "°C > mV", "Conversione da °C a mV"},
-            {20, "°C > °F / K", "Conversione da °C a °F / K"},
+            {TastoNum::VersoGradi, "mV > °C", "Conversione da mV a °C"},
+            {TastoNum::VersoSegnale, "°C > mV", "Conversione da °C a mV"},
+            {TastoNum::GradiKelvin, "°C > °F / K", "Conversione da °C a °F / K"},
         };
         for (const auto& a : attesi) {
             QCOMPARE(banco.Tasto(a.tasto)->text(), QString::fromUtf8(a.didascalia));
@@ -156,19 +157,19 @@ class TestAvvio : public QObject {
     void tastiDelTastierino() {
         Banco banco;
         const struct {
-            int tasto;
+            TastoNum tasto;
             const char* didascalia;
             const char* suggerimento;
             QColor colore;
         } attesi[] = {
-            {0, "0", "0", QColor(0, 0, 64)},
-            {10, ".", "Decimali", QColor(0, 0, 64)},
-            {11, "+/-", "Cambio segno", QColor(0, 0, 64)},
-            {12, "Back", "Cancella ultima cifra inserita", QColor(192, 0, 0)},
-            {14, "Clear", "Cancella lista", QColor(192, 0, 0)},
-            {15, "°C/°F", "Impostazione °C o °F", QColor(192, 0, 0)},
-            {17, "STD", "Impostazione standard (IPTS68 / ITS90)", QColor(192, 0, 0)},
-            {19, "CST", "Elemento personalizzato", QColor(192, 0, 0)},
+            {TastoNum::Zero, "0", "0", QColor(0, 0, 64)},
+            {TastoNum::Punto, ".", "Decimali", QColor(0, 0, 64)},
+            {TastoNum::Segno, "+/-", "Cambio segno", QColor(0, 0, 64)},
+            {TastoNum::Indietro, "Back", "Cancella ultima cifra inserita", QColor(192, 0, 0)},
+            {TastoNum::Clear, "Clear", "Cancella lista", QColor(192, 0, 0)},
+            {TastoNum::Unita, "°C/°F", "Impostazione °C o °F", QColor(192, 0, 0)},
+            {TastoNum::Std, "STD", "Impostazione standard (IPTS68 / ITS90)", QColor(192, 0, 0)},
+            {TastoNum::Cst, "CST", "Elemento personalizzato", QColor(192, 0, 0)},
         };
         for (const auto& a : attesi) {
             QLabel* tasto = banco.Tasto(a.tasto);
@@ -275,7 +276,7 @@ class TestAvvio : public QObject {
         QCOMPARE(banco.Storico(), prima);
         banco.Azione(QStringLiteral("MenuClassiTolleranza"))->trigger();
         QCOMPARE(banco.Storico(), prima);
-        QCOMPARE(banco.Tasto(16)->text(), QStringLiteral("mV > °C"));
+        QCOMPARE(banco.Tasto(TastoNum::VersoGradi)->text(), QStringLiteral("mV > °C"));
     }
 
     // The tip of the notification-area icon shows the build's legal-notice

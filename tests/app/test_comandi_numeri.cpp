@@ -10,16 +10,14 @@
 
 using aiuto::Banco;
 using velistra::Calcolatore;
+using velistra::TastoNum;
 
 namespace {
-
-// Keypad indexes.
-enum : int { Segno = 11, VersoGradi = 16, GradiKelvin = 20 };
 
 // Puts "Errore" in the display: -300 °C is below absolute zero.
 void DisplayErrore(const Banco& banco) {
     banco.ClicNumero(QStringLiteral("300-"));
-    banco.ClicTasto(GradiKelvin);
+    banco.ClicTasto(TastoNum::GradiKelvin);
     QCOMPARE(banco.Display(), QStringLiteral("Errore"));
 }
 
@@ -75,7 +73,7 @@ class TestComandiNumeri : public QObject {
         QCOMPARE(banco.UltimaRiga(), riga);
         QCOMPARE(banco.Display(), display);
         // No new number is pending: the next digit extends the result.
-        banco.ClicTasto(7);
+        banco.ClicTasto(TastoNum::Sette);
         QCOMPARE(banco.Display(), display + QLatin1Char('7'));
     }
 
@@ -86,7 +84,7 @@ class TestComandiNumeri : public QObject {
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Errore [V] = 0.0 [mV]"));
         QCOMPARE(banco.Display(), QStringLiteral("0.0"));
         // The conversion left a new number pending; the command keeps it so.
-        banco.ClicTasto(4);
+        banco.ClicTasto(TastoNum::Quattro);
         QCOMPARE(banco.Display(), QStringLiteral("4"));
     }
 
@@ -99,7 +97,7 @@ class TestComandiNumeri : public QObject {
         banco.Azione(QStringLiteral("Menu_V_mV"))->trigger();
         QCOMPARE(banco.UltimaRiga(), nove + QStringLiteral(" [V] = Errore"));
         QCOMPARE(banco.Display(), QStringLiteral("Errore"));
-        banco.ClicTasto(3);
+        banco.ClicTasto(TastoNum::Tre);
         QCOMPARE(banco.Display(), QStringLiteral("3"));
     }
 
@@ -265,7 +263,7 @@ class TestComandiNumeri : public QObject {
         QCOMPARE(Calcolatore.DecimaliMv, 9);
         // The next conversion shows six places: 4 mV on type K is 97.6748 °C.
         banco.ClicNumero(QStringLiteral("4"));
-        banco.ClicTasto(VersoGradi);
+        banco.ClicTasto(TastoNum::VersoGradi);
         QVERIFY2(banco.UltimaRiga().contains(QRegularExpression(
                      QStringLiteral("^4\\.0 \\[mV\\] = 97\\.674\\d{3} \\[°C\\]$"))),
                  qPrintable(banco.UltimaRiga()));
@@ -289,11 +287,11 @@ class TestComandiNumeri : public QObject {
 
         // Type T with 1.5 mV at the cold junction: 0 °C gives -1.5 mV.
         banco.ClicSensore(velistra::TcT);
-        banco.ClicTasto(13);
+        banco.ClicTasto(TastoNum::C);
         banco.ClicNumero(QStringLiteral("1.5"));
         banco.Premi(Qt::Key_F12);
-        banco.ClicTasto(13);
-        banco.ClicTasto(18);
+        banco.ClicTasto(TastoNum::C);
+        banco.ClicTasto(TastoNum::VersoSegnale);
         QCOMPARE(banco.Display(), QStringLiteral("-1.5"));
 
         banco.Premi(Qt::Key_F12, Qt::ShiftModifier);
@@ -321,7 +319,7 @@ class TestComandiNumeri : public QObject {
         Banco banco;
         banco.ClicNumero(QStringLiteral("2"));
         banco.Premi(Qt::Key_F12);
-        banco.ClicTasto(13);
+        banco.ClicTasto(TastoNum::C);
         const QString cifre = QStringLiteral("1") + QString(400, QLatin1Char('0'));
         banco.Scrivi(cifre);
         banco.Premi(Qt::Key_F12);

@@ -32,7 +32,7 @@ class TestEditorCalcolatrice : public QObject {
     void insiemeSalvatoUsatoSubito() {
         Banco banco(IniPt100);
         banco.ClicSensore(velistra::Pt100);
-        banco.ClicTasto(aiuto::tasti::Cst);
+        banco.ClicTasto(velistra::TastoNum::Cst);
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Standard: ITS 90 (CST non definito)"));
 
         banco.Azione(QStringLiteral("MenuTermoElementi"))->trigger();
@@ -62,12 +62,12 @@ class TestEditorCalcolatrice : public QObject {
         QTRY_VERIFY(banco->isEnabled());
 
         // 100 °C on a PT100 of 200 Ohm at 0 °C: twice the standard 138.5055 Ohm.
-        banco.ClicTasto(aiuto::tasti::Cst);
+        banco.ClicTasto(velistra::TastoNum::Cst);
         const QStringList righe = banco.Storico();
         QCOMPARE(righe.mid(righe.size() - 2),
                  (QStringList{"Standard: Personalizzato (CST)", "Termoresistenza: PT100"}));
         banco.ClicNumero(QStringLiteral("100"));
-        banco.ClicTasto(aiuto::tasti::VersoSegnale);
+        banco.ClicTasto(velistra::TastoNum::VersoSegnale);
         QCOMPARE(banco.Display(), QStringLiteral("277.011"));
     }
 };

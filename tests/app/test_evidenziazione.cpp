@@ -6,6 +6,7 @@
 #include "engine/catalogo.h"
 
 using aiuto::Banco;
+using velistra::TastoNum;
 
 namespace {
 
@@ -56,20 +57,20 @@ class TestEvidenziazione : public QObject {
     // it back when the pointer moves on.
     void tastierino() {
         Banco banco;
-        Muovi(banco.Tasto(7));
-        QCOMPARE(Colore(banco.Tasto(7)), NumeroEvidenziato);
-        QCOMPARE(Colore(banco.Tasto(0)), NumeroNormale);
-        Muovi(banco.Tasto(8));
-        QCOMPARE(Colore(banco.Tasto(7)), NumeroNormale);
-        QCOMPARE(Colore(banco.Tasto(8)), NumeroEvidenziato);
-        Muovi(banco.Tasto(12));
-        QCOMPARE(Colore(banco.Tasto(8)), NumeroNormale);
-        QCOMPARE(Colore(banco.Tasto(12)), FunzioneEvidenziata);
-        Muovi(banco.Tasto(20));
-        QCOMPARE(Colore(banco.Tasto(12)), FunzioneNormale);
-        QCOMPARE(Colore(banco.Tasto(20)), FunzioneEvidenziata);
+        Muovi(banco.Tasto(TastoNum::Sette));
+        QCOMPARE(Colore(banco.Tasto(TastoNum::Sette)), NumeroEvidenziato);
+        QCOMPARE(Colore(banco.Tasto(TastoNum::Zero)), NumeroNormale);
+        Muovi(banco.Tasto(TastoNum::Otto));
+        QCOMPARE(Colore(banco.Tasto(TastoNum::Sette)), NumeroNormale);
+        QCOMPARE(Colore(banco.Tasto(TastoNum::Otto)), NumeroEvidenziato);
+        Muovi(banco.Tasto(TastoNum::Indietro));
+        QCOMPARE(Colore(banco.Tasto(TastoNum::Otto)), NumeroNormale);
+        QCOMPARE(Colore(banco.Tasto(TastoNum::Indietro)), FunzioneEvidenziata);
+        Muovi(banco.Tasto(TastoNum::GradiKelvin));
+        QCOMPARE(Colore(banco.Tasto(TastoNum::Indietro)), FunzioneNormale);
+        QCOMPARE(Colore(banco.Tasto(TastoNum::GradiKelvin)), FunzioneEvidenziata);
         MuoviSullArea(banco, "Img_Num_Null");
-        QCOMPARE(Colore(banco.Tasto(20)), FunzioneNormale);
+        QCOMPARE(Colore(banco.Tasto(TastoNum::GradiKelvin)), FunzioneNormale);
     }
 
     // Each group has its own highlight and its own hit area.
@@ -79,11 +80,11 @@ class TestEvidenziazione : public QObject {
         Muovi(banco.Sensore(velistra::TcE));
         QCOMPARE(Colore(banco.Sensore(velistra::TcB)), SensoreNormale);
         QCOMPARE(Colore(banco.Sensore(velistra::TcE)), SensoreEvidenziato);
-        Muovi(banco.Tasto(5));
-        QCOMPARE(Colore(banco.Tasto(5)), NumeroEvidenziato);
+        Muovi(banco.Tasto(TastoNum::Cinque));
+        QCOMPARE(Colore(banco.Tasto(TastoNum::Cinque)), NumeroEvidenziato);
         QCOMPARE(Colore(banco.Sensore(velistra::TcE)), SensoreEvidenziato);
         MuoviSullArea(banco, "Img_Num_Null");
-        QCOMPARE(Colore(banco.Tasto(5)), NumeroNormale);
+        QCOMPARE(Colore(banco.Tasto(TastoNum::Cinque)), NumeroNormale);
         QCOMPARE(Colore(banco.Sensore(velistra::TcE)), SensoreEvidenziato);
         MuoviSullArea(banco, "Img_TC_Null");
         QCOMPARE(Colore(banco.Sensore(velistra::TcE)), SensoreNormale);
@@ -92,8 +93,9 @@ class TestEvidenziazione : public QObject {
         for (int i = 0; i < velistra::NumeroSensori; ++i)
             QCOMPARE(Colore(banco.Sensore(i)), SensoreNormale);
         // The hit areas lie beneath the keys.
-        QCOMPARE(banco->centralWidget()->childAt(banco.Tasto(5)->geometry().center()),
-                 banco.Tasto(5));
+        QCOMPARE(
+            banco->centralWidget()->childAt(banco.Tasto(TastoNum::Cinque)->geometry().center()),
+            banco.Tasto(TastoNum::Cinque));
     }
 
     // Places without keys or hit areas keep the highlight; leaving the window
@@ -101,15 +103,15 @@ class TestEvidenziazione : public QObject {
     void uscitaDallaFinestra() {
         Banco banco;
         Muovi(banco.Sensore(velistra::TcK));
-        Muovi(banco.Tasto(9));
+        Muovi(banco.Tasto(TastoNum::Nove));
         Muovi(banco.Lista()->viewport());
         Muovi(banco.Controllo(QStringLiteral("Display")));
         QCOMPARE(Colore(banco.Sensore(velistra::TcK)), SensoreEvidenziato);
-        QCOMPARE(Colore(banco.Tasto(9)), NumeroEvidenziato);
+        QCOMPARE(Colore(banco.Tasto(TastoNum::Nove)), NumeroEvidenziato);
         QEvent uscita(QEvent::Leave);
         QApplication::sendEvent(banco.Finestra(), &uscita);
         QCOMPARE(Colore(banco.Sensore(velistra::TcK)), SensoreNormale);
-        QCOMPARE(Colore(banco.Tasto(9)), NumeroNormale);
+        QCOMPARE(Colore(banco.Tasto(TastoNum::Nove)), NumeroNormale);
     }
 
     // A disabled key takes no highlight and leaves the last one alone.
@@ -125,10 +127,10 @@ class TestEvidenziazione : public QObject {
     // The pointer moving over one key changes its look once.
     void senzaSfarfallio() {
         Banco banco;
-        ContaCambi cambi(banco.Tasto(7));
+        ContaCambi cambi(banco.Tasto(TastoNum::Sette));
         for (const QPoint punto : {QPoint(5, 5), QPoint(10, 8), QPoint(15, 10), QPoint(20, 12)})
-            Muovi(banco.Tasto(7), punto);
-        QCOMPARE(Colore(banco.Tasto(7)), NumeroEvidenziato);
+            Muovi(banco.Tasto(TastoNum::Sette), punto);
+        QCOMPARE(Colore(banco.Tasto(TastoNum::Sette)), NumeroEvidenziato);
         QCOMPARE(cambi.tavolozza, 1);
         QCOMPARE(cambi.carattere, 0);
     }
@@ -136,16 +138,16 @@ class TestEvidenziazione : public QObject {
     void sottolinea() {
         Banco banco;
         QAction* sottolinea = banco.Azione(QStringLiteral("MenuSottolinea"));
-        Muovi(banco.Tasto(7));
-        QVERIFY(!banco.Tasto(7)->font().underline());
+        Muovi(banco.Tasto(TastoNum::Sette));
+        QVERIFY(!banco.Tasto(TastoNum::Sette)->font().underline());
 
         sottolinea->trigger();
         QVERIFY(sottolinea->isChecked());
         // The key already highlighted keeps its look until highlighted again.
-        QVERIFY(!banco.Tasto(7)->font().underline());
-        Muovi(banco.Tasto(8));
-        QVERIFY(!banco.Tasto(7)->font().underline());
-        QVERIFY(banco.Tasto(8)->font().underline());
+        QVERIFY(!banco.Tasto(TastoNum::Sette)->font().underline());
+        Muovi(banco.Tasto(TastoNum::Otto));
+        QVERIFY(!banco.Tasto(TastoNum::Sette)->font().underline());
+        QVERIFY(banco.Tasto(TastoNum::Otto)->font().underline());
         Muovi(banco.Sensore(velistra::TcJ));
         QVERIFY(banco.Sensore(velistra::TcJ)->font().underline());
         MuoviSullArea(banco, "Img_TC_Null");
@@ -153,12 +155,12 @@ class TestEvidenziazione : public QObject {
 
         sottolinea->trigger();
         QVERIFY(!sottolinea->isChecked());
-        QVERIFY(banco.Tasto(8)->font().underline());
-        Muovi(banco.Tasto(8), QPoint(4, 4));
-        QVERIFY(!banco.Tasto(8)->font().underline());
-        Muovi(banco.Tasto(9));
-        QVERIFY(!banco.Tasto(9)->font().underline());
-        QCOMPARE(Colore(banco.Tasto(9)), NumeroEvidenziato);
+        QVERIFY(banco.Tasto(TastoNum::Otto)->font().underline());
+        Muovi(banco.Tasto(TastoNum::Otto), QPoint(4, 4));
+        QVERIFY(!banco.Tasto(TastoNum::Otto)->font().underline());
+        Muovi(banco.Tasto(TastoNum::Nove));
+        QVERIFY(!banco.Tasto(TastoNum::Nove)->font().underline());
+        QCOMPARE(Colore(banco.Tasto(TastoNum::Nove)), NumeroEvidenziato);
     }
 
     // All 41 captions, hidden keys included; rewritten captions stay bold.
@@ -168,8 +170,8 @@ class TestEvidenziazione : public QObject {
         QList<QLabel*> tasti;
         for (int i = 0; i < velistra::NumeroSensori; ++i)
             tasti << banco.Sensore(i);
-        for (int i = 0; i < 21; ++i)
-            tasti << banco.Tasto(i);
+        for (int i = 0; i < velistra::NumeroTastiTastierino; ++i)
+            tasti << banco.Tasto(velistra::TastoDi(i));
         QCOMPARE(tasti.size(), 41);
 
         grassetto->trigger();
@@ -177,12 +179,12 @@ class TestEvidenziazione : public QObject {
         for (QLabel* tasto : tasti)
             QVERIFY2(tasto->font().bold(), qPrintable(tasto->objectName()));
         QVERIFY(banco.Sensore(velistra::Kty)->isHidden());
-        banco.ClicTasto(15);
-        QCOMPARE(banco.Tasto(16)->text(), QStringLiteral("mV > °F"));
-        QVERIFY(banco.Tasto(16)->font().bold());
+        banco.ClicTasto(TastoNum::Unita);
+        QCOMPARE(banco.Tasto(TastoNum::VersoGradi)->text(), QStringLiteral("mV > °F"));
+        QVERIFY(banco.Tasto(TastoNum::VersoGradi)->font().bold());
         // Highlight and bold together.
-        Muovi(banco.Tasto(16));
-        QVERIFY(banco.Tasto(16)->font().bold());
+        Muovi(banco.Tasto(TastoNum::VersoGradi));
+        QVERIFY(banco.Tasto(TastoNum::VersoGradi)->font().bold());
 
         grassetto->trigger();
         QVERIFY(!grassetto->isChecked());

@@ -10,7 +10,7 @@
 
 using aiuto::Banco;
 using velistra::Calcolatore;
-using namespace aiuto::tasti;
+using enum velistra::TastoNum;
 using aiuto::IniCstK;
 
 Q_DECLARE_METATYPE(QList<int>)
@@ -40,8 +40,8 @@ const QByteArray IniNtc = "[NTC]\r\nR0=10000\r\nB=3977.5\r\n";
 // The captions (or tooltips) of keypad keys 15 to 20.
 QStringList Tasti15a20(const Banco& banco, bool suggerimenti = false) {
     QStringList testi;
-    for (int i = Unita; i <= GradiKelvin; ++i)
-        testi << (suggerimenti ? banco.Tasto(i)->toolTip() : banco.Tasto(i)->text());
+    for (velistra::TastoNum tasto : {Unita, VersoGradi, Std, VersoSegnale, Cst, GradiKelvin})
+        testi << (suggerimenti ? banco.Tasto(tasto)->toolTip() : banco.Tasto(tasto)->text());
     return testi;
 }
 
@@ -98,11 +98,11 @@ class TestModi : public QObject {
         QCOMPARE(banco.Storico().mid(righe),
                  (QStringList{"Temperatura predefinita: °C", "Standard: ITS 90",
                               "Termocoppia: B  (Pt-30%Rh / Pt-6%Rh)"}));
-        QCOMPARE(Calcolatore.UnitaGradi, 0);
-        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(Calcolatore.UnitaGradi, velistra::UnitaCelsius);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
         QCOMPARE(Calcolatore.IndiceSensore, int(velistra::TcB));
-        QCOMPARE(banco.Immagine("Img_Gradi"), 20);
-        QCOMPARE(banco.Immagine("Img_Standard"), 19);
+        QCOMPARE(banco.Immagine("Img_Gradi"), velistra::Immagine::Celsius);
+        QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::Its90);
         QCOMPARE(Tasti15a20(banco), DidascalieTolleranza);
         QCOMPARE(Tasti15a20(banco, true), SuggerimentiTolleranza);
         QVERIFY(banco.Tasto(Std)->isVisible());
@@ -128,10 +128,10 @@ class TestModi : public QObject {
         banco.ClicSensore(sensore);
         const qsizetype prima = banco.Storico().size();
 
-        banco.Azione(Tolleranza)->trigger();
+        Scorciatoia(banco, Tolleranza);
         QCOMPARE(banco.Storico().mid(prima), righe);
         QVERIFY(!Calcolatore.ModoCST);
-        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
         QCOMPARE(Tasti15a20(banco), DidascalieTolleranza);
     }
 
@@ -139,7 +139,7 @@ class TestModi : public QObject {
     void entrataSenzaRighe() {
         Banco banco;
         const QStringList prima = banco.Storico();
-        banco.Azione(Tolleranza)->trigger();
+        Scorciatoia(banco, Tolleranza);
         QCOMPARE(banco.Storico(), prima);
         QVERIFY(Calcolatore.ModoTolleranza);
     }
@@ -148,7 +148,7 @@ class TestModi : public QObject {
     // decimal sign; the display stays, the next digit starts a new number.
     void rst() {
         Banco banco;
-        banco.Azione(Tolleranza)->trigger();
+        Scorciatoia(banco, Tolleranza);
         Calcolatore.TemperaturaRilevata = 12;
         Calcolatore.TemperaturaTeorica = 13;
         banco.ClicNumero(QStringLiteral("42"));
@@ -161,7 +161,7 @@ class TestModi : public QObject {
         QCOMPARE(Calcolatore.TemperaturaRilevata, 0.0);
         QCOMPARE(Calcolatore.TemperaturaTeorica, 0.0);
         QCOMPARE(banco.Display(), QStringLiteral("42"));
-        QCOMPARE(Calcolatore.UnitaGradi, 0);
+        QCOMPARE(Calcolatore.UnitaGradi, velistra::UnitaCelsius);
         banco.ClicNumero(QStringLiteral("7"));
         QCOMPARE(banco.Display(), QStringLiteral("7"));
     }
@@ -171,7 +171,7 @@ class TestModi : public QObject {
     void memorizzazione_data() {
         QTest::addColumn<QString>("scritto");
         QTest::addColumn<QString>("schermo");
-        QTest::addColumn<int>("tasto");
+        QTest::addColumn<velistra::TastoNum>("tasto");
         QTest::addColumn<bool>("tastiera");
         QTest::addColumn<QString>("riga");
         QTest::addColumn<QString>("display");
@@ -179,36 +179,36 @@ class TestModi : public QObject {
         QTest::addColumn<double>("teorica");
         QTest::newRow("25 rilevata")
             << "25"
-            << "25" << int(VersoGradi) << false << "Temperatura rilevata= 25.0 [°C]"
+            << "25" << VersoGradi << false << "Temperatura rilevata= 25.0 [°C]"
             << "25.0" << 25.0 << 0.0;
         QTest::newRow(".5 teorica")
             << ".5"
-            << ".5" << int(VersoSegnale) << false << "Temperatura teorica= 0.5 [°C]"
+            << ".5" << VersoSegnale << false << "Temperatura teorica= 0.5 [°C]"
             << "0.5" << 0.0 << 0.5;
         QTest::newRow("-12.25 rilevata F2")
             << "12.25-"
-            << "-12.25" << int(VersoGradi) << true << "Temperatura rilevata= -12.25 [°C]"
+            << "-12.25" << VersoGradi << true << "Temperatura rilevata= -12.25 [°C]"
             << "-12.25" << -12.25 << 0.0;
         QTest::newRow("-.5 rilevata")
             << ".5-"
-            << "-.5" << int(VersoGradi) << false << "Temperatura rilevata= -0.5 [°C]"
+            << "-.5" << VersoGradi << false << "Temperatura rilevata= -0.5 [°C]"
             << "-0.5" << -0.5 << 0.0;
         QTest::newRow("3, teorica F3")
             << "3,"
-            << "3." << int(VersoSegnale) << true << "Temperatura teorica= 3.0 [°C]"
+            << "3." << VersoSegnale << true << "Temperatura teorica= 3.0 [°C]"
             << "3.0" << 0.0 << 3.0;
     }
     void memorizzazione() {
         QFETCH(QString, scritto);
         QFETCH(QString, schermo);
-        QFETCH(int, tasto);
+        QFETCH(velistra::TastoNum, tasto);
         QFETCH(bool, tastiera);
         QFETCH(QString, riga);
         QFETCH(QString, display);
         QFETCH(double, rilevata);
         QFETCH(double, teorica);
         Banco banco;
-        banco.Azione(Tolleranza)->trigger();
+        Scorciatoia(banco, Tolleranza);
         // "RST" asks for a new number: the point then starts one.
         banco.ClicTasto(Unita);
         banco.Scrivi(scritto);
@@ -230,7 +230,7 @@ class TestModi : public QObject {
     // temperature keeps its value.
     void memorizzazioneFallita() {
         Banco banco;
-        banco.Azione(Tolleranza)->trigger();
+        Scorciatoia(banco, Tolleranza);
         Calcolatore.TemperaturaRilevata = 7;
         const QString enorme = QStringLiteral("9").repeated(400);
         banco.Scrivi(enorme);
@@ -245,7 +245,7 @@ class TestModi : public QObject {
     // Key 20 writes the verdicts of the three classes of thermocouple K.
     void verdettiK() {
         Banco banco;
-        banco.Azione(Tolleranza)->trigger();
+        Scorciatoia(banco, Tolleranza);
         banco.ClicNumero(QStringLiteral("25"));
         banco.ClicTasto(VersoGradi);
         banco.ClicNumero(QStringLiteral("25.5"));
@@ -283,7 +283,7 @@ class TestModi : public QObject {
         QFETCH(QString, inizio);
         Banco banco;
         banco.ClicSensore(sensore);
-        banco.Azione(Tolleranza)->trigger();
+        Scorciatoia(banco, Tolleranza);
         banco.ClicNumero(QStringLiteral("25"));
         banco.ClicTasto(VersoGradi);
         const QStringList prima = banco.Storico();
@@ -312,7 +312,7 @@ class TestModi : public QObject {
     // ends before the display is tidied.
     void tasto19() {
         Banco banco(IniCstK);
-        banco.Azione(Tolleranza)->trigger();
+        Scorciatoia(banco, Tolleranza);
         banco.ClicNumero(QStringLiteral("12"));
         const QStringList prima = banco.Storico();
         banco.ClicTasto(Cst);
@@ -364,24 +364,27 @@ class TestModi : public QObject {
         QTest::addColumn<QStringList>("righe");
         QTest::addColumn<QList<int>>("visibili");
         QTest::addColumn<int>("sensore");
-        QTest::addColumn<int>("piastra");
-        QTest::addColumn<int>("standard");
+        QTest::addColumn<velistra::Immagine>("piastra");
+        QTest::addColumn<velistra::Immagine>("standard");
         QTest::newRow("Ni100") << Termoresistenze
                                << QStringList{"Standard: DIN43760", "Termoresistenza: Ni100"}
-                               << QList<int>{velistra::Ni100} << int(velistra::Ni100) << 25 << 26;
+                               << QList<int>{velistra::Ni100} << int(velistra::Ni100)
+                               << velistra::Immagine::PiastraNi100
+                               << velistra::Immagine::StandardDin;
         QTest::newRow("termistori")
             << Termistori
             << QStringList{"Standard: Personalizzato (CST)", "Termistore: NTC", "* R0 = 10000",
                            Locale("* B = 3977.5")}
-            << QList<int>{velistra::Ntc, velistra::Kty} << int(velistra::Ntc) << 28 << 24;
+            << QList<int>{velistra::Ntc, velistra::Kty} << int(velistra::Ntc)
+            << velistra::Immagine::PiastraNtc << velistra::Immagine::StandardCst;
     }
     void entrataSensoriSpeciali() {
         QFETCH(QString, comando);
         QFETCH(QStringList, righe);
         QFETCH(QList<int>, visibili);
         QFETCH(int, sensore);
-        QFETCH(int, piastra);
-        QFETCH(int, standard);
+        QFETCH(velistra::Immagine, piastra);
+        QFETCH(velistra::Immagine, standard);
         Banco banco(IniNtc);
         const qsizetype prima = banco.Storico().size();
 
@@ -392,12 +395,12 @@ class TestModi : public QObject {
         QCOMPARE(Calcolatore.IndiceSensore, sensore);
         QCOMPARE(banco.Immagine("Img_TC"), piastra);
         QCOMPARE(banco.Immagine("Img_Standard"), standard);
-        QCOMPARE(banco.Immagine("Img_mV"), 23);
+        QCOMPARE(banco.Immagine("Img_mV"), velistra::Immagine::Ohm);
         QVERIFY(banco.Tasto(Std)->isHidden());
         QVERIFY(banco.Tasto(Cst)->isHidden());
         QVERIFY(!banco.Azione(Tolleranza)->isEnabled());
         // Neither the standard nor the custom switch changes.
-        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
         QVERIFY(!Calcolatore.ModoCST);
     }
 
@@ -418,16 +421,16 @@ class TestModi : public QObject {
         if (personalizzato) banco.ClicTasto(Cst);
         QCOMPARE(Calcolatore.ModoCST, personalizzato);
         Scorciatoia(banco, comando);
-        banco.Azione(comando)->trigger();
+        Scorciatoia(banco, comando);
 
         QVERIFY(!banco.Azione(comando)->isChecked());
         QCOMPARE(banco.Storico().mid(banco.Storico().size() - 2),
                  (QStringList{"Standard: ITS 90", DescrizioneK}));
-        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
         QVERIFY(!Calcolatore.ModoCST);
         QCOMPARE(Calcolatore.IndiceSensore, int(velistra::TcK));
-        QCOMPARE(banco.Immagine("Img_Standard"), 19);
-        QCOMPARE(banco.Immagine("Img_TC"), 4);
+        QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::Its90);
+        QCOMPARE(banco.Immagine("Img_TC"), velistra::PiastraSensore(velistra::TcK));
         QCOMPARE(SensoriVisibili(banco), Sensori(0, velistra::Pt1000));
         QVERIFY(!banco.Sensore(velistra::TcL)->isEnabled());
         QVERIFY(!banco.Sensore(velistra::TcU)->isEnabled());
@@ -518,8 +521,8 @@ class TestModi : public QObject {
         const qsizetype prima = banco.Storico().size();
         banco.Premi(Qt::Key_F11);
         QCOMPARE(banco.Storico().mid(prima), QStringList{DescrizioneK});
-        QCOMPARE(Calcolatore.Standard, 0);
-        QCOMPARE(banco.Immagine("Img_Standard"), 26);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIpts68);
+        QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::StandardDin);
         QVERIFY(banco.Tasto(Std)->isVisible());
         QCOMPARE(banco.Tasto(Std)->text(), QStringLiteral("LIM"));
         QCOMPARE(Tasti15a20(banco), DidascalieTolleranza);
@@ -542,12 +545,12 @@ class TestModi : public QObject {
         banco.Premi(Qt::Key_F11);
         const qsizetype prima = banco.Storico().size();
         banco.Premi(Qt::Key_F5);
-        QCOMPARE(Calcolatore.Standard, 0);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIpts68);
         banco.Premi(Qt::Key_F5);
         banco.Premi(Qt::Key_F7);
         QCOMPARE(banco.Storico().mid(prima), (QStringList{"Standard: IPTS 68", "Standard: ITS 90",
                                                           "Standard: ITS 90 (CST non definito)"}));
-        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
         QCOMPARE(Calcolatore.IndiceSensore, int(velistra::Ni100));
         QVERIFY(banco.Tasto(Std)->isHidden());
     }
@@ -646,7 +649,7 @@ class TestModi : public QObject {
             }
         }
         const qsizetype prima = banco.Storico().size();
-        banco.ClicTasto(5);
+        banco.ClicTasto(Cinque);
 
         QVERIFY(banco.Azione(Tolleranza)->isChecked());
         QVERIFY(Calcolatore.ModoTolleranza);
@@ -668,7 +671,7 @@ class TestModi : public QObject {
             banco.Finestra(), [fuoco] { QTest::keyClick(fuoco, Qt::Key_F11); },
             Qt::QueuedConnection);
         const qsizetype prima = banco.Storico().size();
-        banco.ClicTasto(5);
+        banco.ClicTasto(Cinque);
 
         QVERIFY(banco.Azione(QStringLiteral("MenuNi100"))->isChecked());
         QCOMPARE(banco.Storico().mid(prima),

@@ -7,6 +7,7 @@
 
 using aiuto::Banco;
 using velistra::Calcolatore;
+using velistra::TastoNum;
 
 namespace {
 const char* ComandiTermocoppia[] = {"Menu_V_mV", "Menu_uV_mV", "MenuImpostaCJ", "MenuAnnullaCJ"};
@@ -31,24 +32,33 @@ class TestSelezione : public QObject {
 
     void piastra_data() {
         QTest::addColumn<int>("sensore");
-        QTest::addColumn<int>("piastra");
-        QTest::addColumn<int>("segnale");
+        QTest::addColumn<velistra::Immagine>("piastra");
+        QTest::addColumn<velistra::Immagine>("segnale");
         QTest::addColumn<QString>("descrizione");
-        QTest::newRow("B") << int(velistra::TcB) << 1 << 22
+        QTest::newRow("B") << int(velistra::TcB) << velistra::PiastraSensore(velistra::TcB)
+                           << velistra::Immagine::Millivolt
                            << "Termocoppia: B  (Pt-30%Rh / Pt-6%Rh)";
-        QTest::newRow("W (G)") << int(velistra::TcW) << 13 << 22 << "Termocoppia: W  (W/W-26%Re)";
-        QTest::newRow("W5 (C)") << int(velistra::TcW5) << 15 << 22
+        QTest::newRow("W (G)") << int(velistra::TcW) << velistra::PiastraSensore(velistra::TcW)
+                               << velistra::Immagine::Millivolt << "Termocoppia: W  (W/W-26%Re)";
+        QTest::newRow("W5 (C)") << int(velistra::TcW5) << velistra::PiastraSensore(velistra::TcW5)
+                                << velistra::Immagine::Millivolt
                                 << "Termocoppia: W5  (W-5%Re/W-26%Re)";
-        QTest::newRow("PT100") << int(velistra::Pt100) << 16 << 23 << "Termoresistenza: PT100";
-        QTest::newRow("PT1000") << int(velistra::Pt1000) << 17 << 23 << "Termoresistenza: PT1000";
-        QTest::newRow("Ni100") << int(velistra::Ni100) << 25 << 23 << "Termoresistenza: Ni100";
-        QTest::newRow("NTC") << int(velistra::Ntc) << 28 << 23 << "Termistore: NTC";
-        QTest::newRow("KTY") << int(velistra::Kty) << 29 << 23 << "Termistore: KTY";
+        QTest::newRow("PT100") << int(velistra::Pt100) << velistra::PiastraSensore(velistra::Pt100)
+                               << velistra::Immagine::Ohm << "Termoresistenza: PT100";
+        QTest::newRow("PT1000") << int(velistra::Pt1000)
+                                << velistra::PiastraSensore(velistra::Pt1000)
+                                << velistra::Immagine::Ohm << "Termoresistenza: PT1000";
+        QTest::newRow("Ni100") << int(velistra::Ni100) << velistra::Immagine::PiastraNi100
+                               << velistra::Immagine::Ohm << "Termoresistenza: Ni100";
+        QTest::newRow("NTC") << int(velistra::Ntc) << velistra::Immagine::PiastraNtc
+                             << velistra::Immagine::Ohm << "Termistore: NTC";
+        QTest::newRow("KTY") << int(velistra::Kty) << velistra::Immagine::PiastraKty
+                             << velistra::Immagine::Ohm << "Termistore: KTY";
     }
     void piastra() {
         QFETCH(int, sensore);
-        QFETCH(int, piastra);
-        QFETCH(int, segnale);
+        QFETCH(velistra::Immagine, piastra);
+        QFETCH(velistra::Immagine, segnale);
         QFETCH(QString, descrizione);
         Banco banco;
         const qsizetype righe = banco.Storico().size();
@@ -67,13 +77,13 @@ class TestSelezione : public QObject {
         Banco banco;
         banco.ClicSensore(velistra::Pt100);
         const struct {
-            int tasto;
+            TastoNum tasto;
             const char* didascalia;
             const char* suggerimento;
         } attesi[] = {
-            {16, "Ohm > °C", "Conversione da Ohm a °C"},
-            {18, "°C > Ohm", "Conversione da °C a Ohm"},
-            {20, "°C > °F / K", "Conversione da °C a °F / K"},
+            {TastoNum::VersoGradi, "Ohm > °C", "Conversione da Ohm a °C"},
+            {TastoNum::VersoSegnale, "°C > Ohm", "Conversione da °C a Ohm"},
+            {TastoNum::GradiKelvin, "°C > °F / K", "Conversione da °C a °F / K"},
         };
         for (const auto& a : attesi) {
             QCOMPARE(banco.Tasto(a.tasto)->text(), QString::fromUtf8(a.didascalia));
@@ -82,13 +92,13 @@ class TestSelezione : public QObject {
         for (const char* nome : ComandiTermocoppia)
             QVERIFY2(!banco.Azione(QLatin1String(nome))->isEnabled(), nome);
 
-        banco.ClicTasto(15);
-        QCOMPARE(banco.Tasto(16)->text(), QStringLiteral("Ohm > °F"));
-        QCOMPARE(banco.Tasto(18)->text(), QStringLiteral("°F > Ohm"));
+        banco.ClicTasto(TastoNum::Unita);
+        QCOMPARE(banco.Tasto(TastoNum::VersoGradi)->text(), QStringLiteral("Ohm > °F"));
+        QCOMPARE(banco.Tasto(TastoNum::VersoSegnale)->text(), QStringLiteral("°F > Ohm"));
 
         banco.ClicSensore(velistra::TcJ);
-        QCOMPARE(banco.Tasto(16)->text(), QStringLiteral("mV > °F"));
-        QCOMPARE(banco.Immagine("Img_mV"), 22);
+        QCOMPARE(banco.Tasto(TastoNum::VersoGradi)->text(), QStringLiteral("mV > °F"));
+        QCOMPARE(banco.Immagine("Img_mV"), velistra::Immagine::Millivolt);
         for (const char* nome : ComandiTermocoppia)
             QVERIFY2(banco.Azione(QLatin1String(nome))->isEnabled(), nome);
     }
@@ -99,9 +109,9 @@ class TestSelezione : public QObject {
         banco.ClicNumero(QStringLiteral("12.5"));
         banco.ClicSensore(velistra::TcT);
         QCOMPARE(banco.Display(), QStringLiteral("12.5"));
-        QCOMPARE(Calcolatore.Standard, 1);
-        QCOMPARE(Calcolatore.UnitaGradi, 0);
-        QCOMPARE(banco.Immagine("Img_Standard"), 19);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
+        QCOMPARE(Calcolatore.UnitaGradi, velistra::UnitaCelsius);
+        QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::Its90);
     }
 
     void parametriNtc() {

@@ -676,9 +676,9 @@ class TestServiziDesktop : public QObject {
         aiuto::ImpostaVariabile("DISPLAY", QStringLiteral(":99"));
         for (QChar c : tasti) {
             if (c == u'-')
-                banco.ClicTasto(11);
+                banco.ClicTasto(TastoNum::Segno);
             else if (c == u'>')
-                banco.ClicTasto(16);
+                banco.ClicTasto(TastoNum::VersoGradi);
             else
                 banco.ClicNumero(QString(c));
         }

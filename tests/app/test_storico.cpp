@@ -8,6 +8,7 @@
 #include "aiuto.h"
 
 using aiuto::Banco;
+using velistra::TastoNum;
 
 namespace {
 
@@ -21,7 +22,7 @@ QStringList Righe(int da, int a) {
 
 // A history of exactly the lines "riga 0" … "riga n-1".
 void Riempi(Banco& banco, int n) {
-    banco.ClicTasto(aiuto::tasti::Clear);
+    banco.ClicTasto(TastoNum::Clear);
     for (int i = 0; i < n; ++i)
         velistra::AggiungiStorico("riga " + std::to_string(i));
     QCoreApplication::processEvents();
@@ -53,7 +54,7 @@ class TestStorico : public QObject {
 
     void aggiuntaSelezionaLUltima() {
         Banco banco;
-        banco.ClicTasto(14);
+        banco.ClicTasto(TastoNum::Clear);
         QVERIFY(banco.Storico().isEmpty());
         velistra::AggiungiStorico("prima");
         QCOMPARE(banco.RigheSelezionate(), QStringList{QStringLiteral("prima")});
@@ -189,7 +190,7 @@ class TestStorico : public QObject {
         QCOMPARE(lista->verticalScrollBar()->value(), lista->verticalScrollBar()->maximum());
         velistra::AggiungiStorico(std::string(100, '9'));
         QTRY_VERIFY(lista->horizontalScrollBar()->isVisible());
-        banco.ClicTasto(aiuto::tasti::Clear);
+        banco.ClicTasto(TastoNum::Clear);
         QTRY_VERIFY(!lista->verticalScrollBar()->isVisible());
         QTRY_VERIFY(!lista->horizontalScrollBar()->isVisible());
         // The wheel scrolls the lines.
@@ -227,7 +228,7 @@ class TestStorico : public QObject {
         QVERIFY(!ultima->state().selected);
         QCOMPARE(tabella->selectedRows(), QList<int>{27});
 
-        banco.ClicTasto(aiuto::tasti::Clear);
+        banco.ClicTasto(TastoNum::Clear);
         QCOMPARE(tabella->rowCount(), 0);
     }
 
@@ -263,9 +264,9 @@ class TestStorico : public QObject {
 
     void clearNonScriveNulla() {
         Banco banco;
-        banco.ClicTasto(14);
+        banco.ClicTasto(TastoNum::Clear);
         QVERIFY(banco.Storico().isEmpty());
-        banco.ClicTasto(17);
+        banco.ClicTasto(TastoNum::Std);
         QCOMPARE(banco.Storico(), QStringList{QStringLiteral("Standard: IPTS 68")});
     }
 };

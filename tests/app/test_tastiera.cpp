@@ -9,6 +9,7 @@
 
 using aiuto::Banco;
 using velistra::Calcolatore;
+using velistra::TastoNum;
 
 class TestTastiera : public QObject {
     Q_OBJECT
@@ -168,31 +169,26 @@ class TestTastiera : public QObject {
         QCOMPARE(banco.Storico(), prima);
     }
 
-    // The letters follow the keys the special-sensor modes show.
+    // The letters follow the keys the special-sensor modes show; entering a
+    // mode selects its first sensor (NTC, Ni100), which other letters leave.
     void lettereNeiModi_data() {
-        QTest::addColumn<QString>("modo");
-        QTest::addColumn<QString>("lettera");
+        QTest::addColumn<Qt::Key>("modo");
+        QTest::addColumn<QString>("lettere");
         QTest::addColumn<int>("sensore");
-        QTest::newRow("termistori k") << "MenuNTC"
-                                      << "k" << int(velistra::TcK);
-        QTest::newRow("termistori j") << "MenuNTC"
-                                      << "j" << int(velistra::TcK);
-        QTest::newRow("termistori x") << "MenuNTC"
-                                      << "x" << int(velistra::Ntc);
-        QTest::newRow("termistori y") << "MenuNTC"
-                                      << "y" << int(velistra::Kty);
-        QTest::newRow("Ni100 x") << "MenuNi100"
-                                 << "x" << int(velistra::Ni100);
-        QTest::newRow("Ni100 y") << "MenuNi100"
-                                 << "y" << int(velistra::TcK);
+        QTest::newRow("termistori k") << Qt::Key_F9 << "k" << int(velistra::Ntc);
+        QTest::newRow("termistori j") << Qt::Key_F9 << "j" << int(velistra::Ntc);
+        QTest::newRow("termistori y x") << Qt::Key_F9 << "yx" << int(velistra::Ntc);
+        QTest::newRow("termistori y") << Qt::Key_F9 << "y" << int(velistra::Kty);
+        QTest::newRow("Ni100 x") << Qt::Key_F11 << "x" << int(velistra::Ni100);
+        QTest::newRow("Ni100 y") << Qt::Key_F11 << "y" << int(velistra::Ni100);
     }
     void lettereNeiModi() {
-        QFETCH(QString, modo);
-        QFETCH(QString, lettera);
+        QFETCH(Qt::Key, modo);
+        QFETCH(QString, lettere);
         QFETCH(int, sensore);
         Banco banco;
-        banco.Azione(modo)->setChecked(true);
-        banco.Scrivi(lettera);
+        banco.Premi(modo);
+        banco.Scrivi(lettere);
         QCOMPARE(Calcolatore.IndiceSensore, sensore);
     }
 
@@ -200,7 +196,7 @@ class TestTastiera : public QObject {
     void f7SottoIpts68() {
         Banco banco;
         banco.Premi(Qt::Key_F5);
-        QVERIFY(!banco.Tasto(19)->isEnabled());
+        QVERIFY(!banco.Tasto(TastoNum::Cst)->isEnabled());
         banco.Premi(Qt::Key_F7);
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Standard: ITS 90 (CST non definito)"));
     }
@@ -221,7 +217,7 @@ class TestTastiera : public QObject {
         const qsizetype righe = banco.Storico().size();
         QTest::keyClick(lista, Qt::Key_F6);
         QCOMPARE(banco.Storico().size(), righe + 1);
-        QCOMPARE(Calcolatore.UnitaGradi, 1);
+        QCOMPARE(Calcolatore.UnitaGradi, velistra::UnitaFahrenheit);
     }
 
     // Keys and clicks already waiting when a press starts act after it, in
@@ -234,12 +230,12 @@ class TestTastiera : public QObject {
             QCoreApplication::postEvent(
                 fuoco, new QKeyEvent(QEvent::KeyPress, codice, Qt::NoModifier, testo));
         };
-        const auto clic = [&banco](int indice) { Banco::PostaClic(banco.Tasto(indice)); };
+        const auto clic = [&banco](TastoNum tasto) { Banco::PostaClic(banco.Tasto(tasto)); };
         tasto(Qt::Key_1, QStringLiteral("1"));
         tasto(Qt::Key_2, QStringLiteral("2"));
-        clic(3);
+        clic(TastoNum::Tre);
         tasto(Qt::Key_Period, QStringLiteral("."));
-        clic(5);
+        clic(TastoNum::Cinque);
         QCoreApplication::processEvents();
         QCOMPARE(banco.Display(), QStringLiteral("123.5"));
 
@@ -270,7 +266,7 @@ class TestTastiera : public QObject {
         });
         banco.Premi(Qt::Key_F5);
         QVERIFY(cliccato);
-        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
         QVERIFY(!l->isEnabled());
         QCOMPARE(Calcolatore.IndiceSensore, int(velistra::TcK));
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Standard: ITS 90"));

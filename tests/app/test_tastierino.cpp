@@ -9,10 +9,10 @@
 
 using aiuto::Banco;
 using velistra::Calcolatore;
-using namespace aiuto::tasti;
+using enum velistra::TastoNum;
 using aiuto::IniCstK;
 
-Q_DECLARE_METATYPE(QList<int>)
+Q_DECLARE_METATYPE(QList<velistra::TastoNum>)
 
 class TestTastierino : public QObject {
     Q_OBJECT
@@ -27,51 +27,66 @@ class TestTastierino : public QObject {
 
   private slots:
     void inserimento_data() {
-        QTest::addColumn<QList<int>>("tasti");
+        QTest::addColumn<QList<velistra::TastoNum>>("tasti");
         QTest::addColumn<QString>("display");
-        QTest::newRow("7 e 8 su 0") << QList<int>{7, 8} << "78";
-        QTest::newRow("punto due volte") << QList<int>{1, 2, Punto, Punto} << "12.";
-        QTest::newRow("punto su 0") << QList<int>{Punto} << "0.";
-        QTest::newRow("segno su 12.5") << QList<int>{1, 2, Punto, 5, Segno} << "-12.5";
-        QTest::newRow("segno su 0.5") << QList<int>{0, Punto, 5, Segno} << "-.5";
-        QTest::newRow("segno due volte su .5") << QList<int>{Punto, 5, Segno, Segno} << ".5";
-        QTest::newRow("segno su 0") << QList<int>{Segno} << "0";
+        QTest::newRow("7 e 8 su 0") << QList<velistra::TastoNum>{Sette, Otto} << "78";
+        QTest::newRow("punto due volte")
+            << QList<velistra::TastoNum>{Uno, Due, Punto, Punto} << "12.";
+        QTest::newRow("punto su 0") << QList<velistra::TastoNum>{Punto} << "0.";
+        QTest::newRow("segno su 12.5")
+            << QList<velistra::TastoNum>{Uno, Due, Punto, Cinque, Segno} << "-12.5";
+        QTest::newRow("segno su 0.5")
+            << QList<velistra::TastoNum>{Zero, Punto, Cinque, Segno} << "-.5";
+        QTest::newRow("segno due volte su .5")
+            << QList<velistra::TastoNum>{Punto, Cinque, Segno, Segno} << ".5";
+        QTest::newRow("segno su 0") << QList<velistra::TastoNum>{Segno} << "0";
         // The sign key writes numbers out in full from 1E-15 to 1E15, so that
         // the next digit extends them.
-        const QList<int> zeri14(14, 0);
+        const QList<velistra::TastoNum> zeri14(14, Zero);
         QTest::newRow("segno su 0.00001 poi 5")
-            << QList<int>{0, Punto, 0, 0, 0, 0, 1, Segno, 5} << "-.000015";
+            << QList<velistra::TastoNum>{Zero, Punto, Zero, Zero, Zero, Zero, Uno, Segno, Cinque}
+            << "-.000015";
         QTest::newRow("segno su 1E15")
-            << QList<int>{1, 0} + zeri14 + QList<int>{Segno} << "-1000000000000000";
+            << QList<velistra::TastoNum>{Uno, Zero} + zeri14 + QList<velistra::TastoNum>{Segno}
+            << "-1000000000000000";
         QTest::newRow("segno su 1E-15")
-            << QList<int>{Punto} + zeri14 + QList<int>{1, Segno} << "-.000000000000001";
-        QTest::newRow("segno su 1E16")
-            << QList<int>{1, 0, 0} + zeri14 + QList<int>{Segno} << "-1E+16";
-        QTest::newRow("segno su 1E-16")
-            << QList<int>{Punto, 0} + zeri14 + QList<int>{1, Segno} << "-1E-16";
+            << QList<velistra::TastoNum>{Punto} + zeri14 + QList<velistra::TastoNum>{Uno, Segno}
+            << "-.000000000000001";
+        QTest::newRow("segno su 1E16") << QList<velistra::TastoNum>{Uno, Zero, Zero} + zeri14 +
+                                              QList<velistra::TastoNum>{Segno}
+                                       << "-1E+16";
+        QTest::newRow("segno su 1E-16") << QList<velistra::TastoNum>{Punto, Zero} + zeri14 +
+                                               QList<velistra::TastoNum>{Uno, Segno}
+                                        << "-1E-16";
         QTest::newRow("segno su 15 cifre")
-            << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, Punto, 1, 2, 3, 4, 5, 6, 7, 8, Segno}
+            << QList<velistra::TastoNum>{Uno, Due, Tre, Quattro, Cinque, Sei, Sette, Otto, Punto,
+                                         Uno, Due, Tre, Quattro, Cinque, Sei, Sette, Otto, Segno}
             << "-12345678.1234568";
-        QTest::newRow("back su 12.5") << QList<int>{1, 2, Punto, 5, Indietro} << "12.";
-        QTest::newRow("back su 5") << QList<int>{5, Indietro} << "0";
-        QTest::newRow("back su -5") << QList<int>{5, Segno, Indietro} << "-";
-        QTest::newRow("C") << QList<int>{1, 2, C} << "0";
-        QTest::newRow("cifra dopo un risultato") << QList<int>{1, 0, 0, GradiKelvin, 5} << "5";
-        QTest::newRow("punto dopo un risultato") << QList<int>{1, 0, 0, GradiKelvin, Punto} << ".";
-        QTest::newRow("segno dopo un risultato") << QList<int>{1, GradiKelvin, Segno} << "0";
+        QTest::newRow("back su 12.5")
+            << QList<velistra::TastoNum>{Uno, Due, Punto, Cinque, Indietro} << "12.";
+        QTest::newRow("back su 5") << QList<velistra::TastoNum>{Cinque, Indietro} << "0";
+        QTest::newRow("back su -5") << QList<velistra::TastoNum>{Cinque, Segno, Indietro} << "-";
+        QTest::newRow("C") << QList<velistra::TastoNum>{Uno, Due, C} << "0";
+        QTest::newRow("cifra dopo un risultato")
+            << QList<velistra::TastoNum>{Uno, Zero, Zero, GradiKelvin, Cinque} << "5";
+        QTest::newRow("punto dopo un risultato")
+            << QList<velistra::TastoNum>{Uno, Zero, Zero, GradiKelvin, Punto} << ".";
+        QTest::newRow("segno dopo un risultato")
+            << QList<velistra::TastoNum>{Uno, GradiKelvin, Segno} << "0";
         QTest::newRow("back su un risultato")
-            << QList<int>{1, 0, 0, GradiKelvin, Indietro} << "212.";
+            << QList<velistra::TastoNum>{Uno, Zero, Zero, GradiKelvin, Indietro} << "212.";
         QTest::newRow("back su Errore")
-            << QList<int>{3, 0, 0, Segno, GradiKelvin, Indietro} << "Error";
-        QTest::newRow("cifra su Errore") << QList<int>{3, 0, 0, Segno, GradiKelvin, 7} << "7";
+            << QList<velistra::TastoNum>{Tre, Zero, Zero, Segno, GradiKelvin, Indietro} << "Error";
+        QTest::newRow("cifra su Errore")
+            << QList<velistra::TastoNum>{Tre, Zero, Zero, Segno, GradiKelvin, Sette} << "7";
         QTest::newRow("cifra dopo Back su un risultato")
-            << QList<int>{1, 0, 0, GradiKelvin, Indietro, 4} << "4";
+            << QList<velistra::TastoNum>{Uno, Zero, Zero, GradiKelvin, Indietro, Quattro} << "4";
     }
     void inserimento() {
-        QFETCH(QList<int>, tasti);
+        QFETCH(QList<velistra::TastoNum>, tasti);
         QFETCH(QString, display);
         Banco banco;
-        for (int tasto : tasti)
+        for (velistra::TastoNum tasto : tasti)
             banco.ClicTasto(tasto);
         QCOMPARE(banco.Display(), display);
     }
@@ -92,16 +107,6 @@ class TestTastierino : public QObject {
         QCOMPARE(banco.Display(), QStringLiteral("12"));
         banco.ClicTasto(Unita);
         QCOMPARE(banco.Storico(), QStringList{QStringLiteral("Temperatura predefinita: °F")});
-    }
-
-    void indiceSenzaTasto() {
-        Banco banco;
-        banco.ClicNumero(QStringLiteral("1.5"));
-        const QStringList prima = banco.Storico();
-        for (int indice : {-1, 21, 29})
-            banco->Velistra_Lab_Num_Click(indice);
-        QCOMPARE(banco.Display(), QStringLiteral("1.5"));
-        QCOMPARE(banco.Storico(), prima);
     }
 
     // Thermocouple K, ITS-90, °C: 4 mV is 97.6748 °C (IEC 60584-1), shown to
@@ -165,23 +170,23 @@ class TestTastierino : public QObject {
 
     void fuoriCampo_data() {
         QTest::addColumn<bool>("fahrenheit");
-        QTest::addColumn<int>("tasto");
+        QTest::addColumn<velistra::TastoNum>("tasto");
         QTest::addColumn<QString>("numero");
         QTest::addColumn<QString>("errore");
         QTest::addColumn<QString>("campo");
-        QTest::newRow("segnale K") << false << int(VersoGradi) << "60"
+        QTest::newRow("segnale K") << false << VersoGradi << "60"
                                    << "60.0 [mV] = Errore"
                                    << "Valori ammessi tra -6.45774 e 54.81856 [mV] ";
-        QTest::newRow("temperatura K in °C") << false << int(VersoSegnale) << "1400"
+        QTest::newRow("temperatura K in °C") << false << VersoSegnale << "1400"
                                              << "1400.0 [°C] = Errore"
                                              << "Valori ammessi tra -270.0 e 1370.0 [°C] ";
-        QTest::newRow("temperatura K in °F") << true << int(VersoSegnale) << "3000"
+        QTest::newRow("temperatura K in °F") << true << VersoSegnale << "3000"
                                              << "3000.0 [°F] = Errore"
                                              << "Valori ammessi tra -454.0 e 2498.0 [°F] ";
     }
     void fuoriCampo() {
         QFETCH(bool, fahrenheit);
-        QFETCH(int, tasto);
+        QFETCH(velistra::TastoNum, tasto);
         QFETCH(QString, numero);
         QFETCH(QString, errore);
         QFETCH(QString, campo);
@@ -192,7 +197,7 @@ class TestTastierino : public QObject {
         banco.ClicTasto(tasto);
         QCOMPARE(banco.Storico().mid(righe), (QStringList{errore, Locale(campo)}));
         QCOMPARE(banco.Display(), QStringLiteral("Errore"));
-        banco.ClicTasto(5);
+        banco.ClicTasto(Cinque);
         QCOMPARE(banco.Display(), QStringLiteral("5"));
     }
 
@@ -242,7 +247,8 @@ class TestTastierino : public QObject {
         banco.ClicTasto(GradiKelvin);
         QCOMPARE(banco.UltimaRiga(), riga);
         QCOMPARE(banco.Display(), display);
-        QCOMPARE(Calcolatore.UnitaGradi, fahrenheit ? 1 : 0);
+        QCOMPARE(Calcolatore.UnitaGradi,
+                 fahrenheit ? velistra::UnitaFahrenheit : velistra::UnitaCelsius);
     }
 
     // "Errore" reads as 0 once completed to "Errore.0".
@@ -271,25 +277,25 @@ class TestTastierino : public QObject {
     // keys have already asked for a new number, so a point then starts one,
     // while after "+/-" it is appended to "Errore".
     void numeroTroppoGrande_data() {
-        QTest::addColumn<int>("tasto");
+        QTest::addColumn<velistra::TastoNum>("tasto");
         QTest::addColumn<QString>("coda");
         QTest::addColumn<QString>("puntoDopo");
-        QTest::newRow("cambio segno") << int(Segno) << "= Errore"
+        QTest::newRow("cambio segno") << Segno << "= Errore"
                                       << "Errore.";
-        QTest::newRow("segnale in gradi") << int(VersoGradi) << ".0 [mV] = Errore"
+        QTest::newRow("segnale in gradi") << VersoGradi << ".0 [mV] = Errore"
                                           << ".";
-        QTest::newRow("gradi in segnale") << int(VersoSegnale) << ".0 [mV]= Errore"
+        QTest::newRow("gradi in segnale") << VersoSegnale << ".0 [mV]= Errore"
                                           << ".";
-        QTest::newRow("gradi e kelvin") << int(GradiKelvin) << ".0= Errore"
+        QTest::newRow("gradi e kelvin") << GradiKelvin << ".0= Errore"
                                         << ".";
     }
     void numeroTroppoGrande() {
-        QFETCH(int, tasto);
+        QFETCH(velistra::TastoNum, tasto);
         QFETCH(QString, coda);
         QFETCH(QString, puntoDopo);
         const QString cifre = QStringLiteral("1") + QString(399, QLatin1Char('0'));
         for (const auto& [dopo, display] :
-             {std::pair{5, QStringLiteral("5")}, std::pair{int(Punto), puntoDopo}}) {
+             {std::pair{Cinque, QStringLiteral("5")}, std::pair{Punto, puntoDopo}}) {
             Banco banco;
             banco.Scrivi(cifre);
             QCOMPARE(banco.Display(), cifre);
@@ -297,8 +303,8 @@ class TestTastierino : public QObject {
             banco.ClicTasto(tasto);
             QCOMPARE(banco.Storico().mid(prima.size()), QStringList{cifre + coda});
             QCOMPARE(banco.Display(), QStringLiteral("Errore"));
-            QCOMPARE(Calcolatore.UnitaGradi, 0);
-            QCOMPARE(Calcolatore.Standard, 1);
+            QCOMPARE(Calcolatore.UnitaGradi, velistra::UnitaCelsius);
+            QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
             banco.ClicTasto(dopo);
             QCOMPARE(banco.Display(), display);
         }
@@ -319,17 +325,17 @@ class TestTastierino : public QObject {
         banco.ClicNumero(QStringLiteral("25"));
         banco.ClicTasto(Unita);
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Temperatura predefinita: °F"));
-        QCOMPARE(banco.Immagine("Img_Gradi"), 21);
-        QCOMPARE(banco.Tasto(16)->text(), QStringLiteral("mV > °F"));
-        QCOMPARE(banco.Tasto(18)->text(), QStringLiteral("°F > mV"));
-        QCOMPARE(banco.Tasto(20)->text(), QStringLiteral("°F > °C / K"));
-        QCOMPARE(banco.Tasto(20)->toolTip(), QStringLiteral("Conversione da °F a °C / K"));
+        QCOMPARE(banco.Immagine("Img_Gradi"), velistra::Immagine::Fahrenheit);
+        QCOMPARE(banco.Tasto(VersoGradi)->text(), QStringLiteral("mV > °F"));
+        QCOMPARE(banco.Tasto(VersoSegnale)->text(), QStringLiteral("°F > mV"));
+        QCOMPARE(banco.Tasto(GradiKelvin)->text(), QStringLiteral("°F > °C / K"));
+        QCOMPARE(banco.Tasto(GradiKelvin)->toolTip(), QStringLiteral("Conversione da °F a °C / K"));
         banco.ClicTasto(Unita);
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Temperatura predefinita: °C"));
-        QCOMPARE(banco.Immagine("Img_Gradi"), 20);
-        QCOMPARE(banco.Tasto(16)->text(), QStringLiteral("mV > °C"));
+        QCOMPARE(banco.Immagine("Img_Gradi"), velistra::Immagine::Celsius);
+        QCOMPARE(banco.Tasto(VersoGradi)->text(), QStringLiteral("mV > °C"));
         QCOMPARE(banco.Display(), QStringLiteral("25"));
-        QCOMPARE(Calcolatore.UnitaGradi, 0);
+        QCOMPARE(Calcolatore.UnitaGradi, velistra::UnitaCelsius);
     }
 
     // From ITS-90 to IPTS-68 and back with thermocouple L, which has no
@@ -338,22 +344,22 @@ class TestTastierino : public QObject {
         Banco banco;
         banco.ClicTasto(Std);
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Standard: IPTS 68"));
-        QCOMPARE(banco.Immagine("Img_Standard"), 18);
+        QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::Ipts68);
         QVERIFY(banco.Sensore(velistra::TcL)->isEnabled());
         QVERIFY(banco.Sensore(velistra::TcU)->isEnabled());
         QVERIFY(!banco.Tasto(Cst)->isEnabled());
 
         banco.ClicSensore(velistra::TcL);
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Termocoppia: L  (Fe/Cu-Ni)"));
-        QCOMPARE(banco.Immagine("Img_TC"), 5);
+        QCOMPARE(banco.Immagine("Img_TC"), velistra::PiastraSensore(velistra::TcL));
 
         const qsizetype righe = banco.Storico().size();
         banco.ClicTasto(Std);
         QCOMPARE(banco.Storico().mid(righe),
                  (QStringList{"Standard: ITS 90", "Termocoppia: B  (Pt-30%Rh / Pt-6%Rh)"}));
         QCOMPARE(Calcolatore.IndiceSensore, int(velistra::TcB));
-        QCOMPARE(banco.Immagine("Img_Standard"), 19);
-        QCOMPARE(banco.Immagine("Img_TC"), 1);
+        QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::Its90);
+        QCOMPARE(banco.Immagine("Img_TC"), velistra::PiastraSensore(velistra::TcB));
         QVERIFY(!banco.Sensore(velistra::TcL)->isEnabled());
         QVERIFY(!banco.Sensore(velistra::TcU)->isEnabled());
         QVERIFY(banco.Tasto(Cst)->isEnabled());
@@ -370,7 +376,7 @@ class TestTastierino : public QObject {
         QCOMPARE(banco.Storico().mid(righe),
                  QStringList{QStringLiteral("Standard: ITS 90 (CST non definito)")});
         QVERIFY(!Calcolatore.ModoCST);
-        QCOMPARE(banco.Immagine("Img_Standard"), 19);
+        QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::Its90);
     }
 
     void insiemePersonale() {
@@ -380,14 +386,14 @@ class TestTastierino : public QObject {
         QCOMPARE(banco.Storico().mid(righe),
                  (QStringList{"Standard: Personalizzato (CST)", "Termocoppia: Mia K"}));
         QVERIFY(Calcolatore.ModoCST);
-        QCOMPARE(banco.Immagine("Img_Standard"), 24);
+        QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::StandardCst);
 
         righe = banco.Storico().size();
         banco.ClicTasto(Cst);
         QCOMPARE(banco.Storico().mid(righe),
                  (QStringList{"Standard: ITS 90", "Termocoppia: K  (Ni-Cr/Ni-Al)"}));
         QVERIFY(!Calcolatore.ModoCST);
-        QCOMPARE(banco.Immagine("Img_Standard"), 19);
+        QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::Its90);
     }
 
     // "STD" leaves the custom state for ITS-90, not IPTS-68.
@@ -396,8 +402,8 @@ class TestTastierino : public QObject {
         banco.ClicTasto(Cst);
         banco.ClicTasto(Std);
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Standard: ITS 90"));
-        QCOMPARE(banco.Immagine("Img_Standard"), 19);
-        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::Its90);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
         QVERIFY(!Calcolatore.ModoCST);
     }
 
@@ -407,17 +413,17 @@ class TestTastierino : public QObject {
     // the key.
     void insiemePersonaleDiUnAltroSensore_data() {
         QTest::addColumn<bool>("ipts68");
-        QTest::addColumn<int>("immagine");
-        QTest::newRow("ITS 90") << false << 19;
-        QTest::newRow("IPTS 68") << true << 18;
+        QTest::addColumn<velistra::Immagine>("immagine");
+        QTest::newRow("ITS 90") << false << velistra::Immagine::Its90;
+        QTest::newRow("IPTS 68") << true << velistra::Immagine::Ipts68;
     }
     void insiemePersonaleDiUnAltroSensore() {
         QFETCH(bool, ipts68);
-        QFETCH(int, immagine);
+        QFETCH(velistra::Immagine, immagine);
         Banco banco(IniCstK);
         if (ipts68) banco.ClicTasto(Std);
         banco->Velistra_Lab_Num_Click(Cst);
-        QCOMPARE(banco.Immagine("Img_Standard"), 24);
+        QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::StandardCst);
         banco.ClicSensore(velistra::TcJ);
         QVERIFY(Calcolatore.ModoCST);
         const qsizetype righe = banco.Storico().size();
@@ -425,7 +431,7 @@ class TestTastierino : public QObject {
         QCOMPARE(banco.Storico().mid(righe),
                  QStringList{QStringLiteral("Standard: ITS 90 (CST non definito)")});
         QVERIFY(!Calcolatore.ModoCST);
-        QCOMPARE(Calcolatore.Standard, ipts68 ? 0 : 1);
+        QCOMPARE(Calcolatore.Standard, ipts68 ? velistra::StandardIpts68 : velistra::StandardIts90);
         QCOMPARE(banco.Immagine("Img_Standard"), immagine);
     }
 
@@ -444,15 +450,15 @@ class TestTastierino : public QObject {
         QCOMPARE(banco.Storico().mid(righe),
                  (QStringList{"Standard: Personalizzato (CST)", "Termocoppia: Mia K"}));
         QVERIFY(Calcolatore.ModoCST);
-        QCOMPARE(Calcolatore.Standard, 0);
-        QCOMPARE(banco.Immagine("Img_Standard"), 24);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIpts68);
+        QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::StandardCst);
 
         righe = banco.Storico().size();
         banco.ClicTasto(Std);
         QCOMPARE(banco.Storico().mid(righe), QStringList{QStringLiteral("Standard: ITS 90")});
         QVERIFY(!Calcolatore.ModoCST);
-        QCOMPARE(Calcolatore.Standard, 1);
-        QCOMPARE(banco.Immagine("Img_Standard"), 19);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
+        QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::Its90);
         QVERIFY(banco.Tasto(Cst)->isEnabled());
     }
 
@@ -464,12 +470,12 @@ class TestTastierino : public QObject {
         banco.Tasto(Cst)->hide();
         banco->Velistra_Lab_Num_Click(Std);
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Standard: IPTS 68"));
-        QCOMPARE(Calcolatore.Standard, 0);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIpts68);
         banco->Velistra_Lab_Num_Click(Std);
-        QCOMPARE(Calcolatore.Standard, 1);
+        QCOMPARE(Calcolatore.Standard, velistra::StandardIts90);
         banco->Velistra_Lab_Num_Click(Cst);
         QVERIFY(Calcolatore.ModoCST);
-        QCOMPARE(banco.Immagine("Img_Standard"), 24);
+        QCOMPARE(banco.Immagine("Img_Standard"), velistra::Immagine::StandardCst);
     }
 
     // L has no ITS-90 function: its temperature passes the range check, the
@@ -486,72 +492,12 @@ class TestTastierino : public QObject {
         QCOMPARE(banco.Display(), QStringLiteral("."));
     }
 
-    // In tolerance mode keys 15 to 20 leave the unit, the standard and the
-    // custom set alone and convert nothing; the key without action ends the
-    // press before the display is tidied.
-    void tastiInTolleranza() {
-        Banco banco(IniCstK);
-        Calcolatore.ModoTolleranza = true;
-        // The class table of "LIM" comes in message boxes.
-        const aiuto::MessaggiAttesi attesi;
-        QTimer chiudi;
-        connect(&chiudi, &QTimer::timeout, [] {
-            if (QWidget* box = QApplication::activeModalWidget()) box->close();
-        });
-        chiudi.start(10);
-        const qsizetype righe = banco.Storico().size();
-
-        banco.ClicNumero(QStringLiteral("25"));
-        for (int tasto : {int(Unita), int(Std), int(Cst)})
-            banco.ClicTasto(tasto);
-        QCOMPARE(Calcolatore.UnitaGradi, 0);
-        QCOMPARE(Calcolatore.Standard, 1);
-        QVERIFY(!Calcolatore.ModoCST);
-        QCOMPARE(banco.Immagine("Img_Gradi"), 20);
-        QCOMPARE(banco.Immagine("Img_Standard"), 19);
-        QCOMPARE(banco.Display(), QStringLiteral("25"));
-
-        // A comma in the display is turned into a point only by the tidying
-        // that every other press ends with.
-        banco.Controllo<QLabel>(QStringLiteral("Display"))->setText(QStringLiteral("2,5"));
-        const qsizetype primaDelTasto = banco.Storico().size();
-        banco.ClicTasto(Cst);
-        QCOMPARE(banco.Display(), QStringLiteral("2,5"));
-        QCOMPARE(banco.Storico().size(), primaDelTasto);
-        banco.ClicTasto(C);
-
-        // The stored temperature keeps its completed text; the next digit
-        // starts a new number.
-        banco.ClicNumero(QStringLiteral("25"));
-        banco.ClicTasto(VersoGradi);
-        QCOMPARE(banco.Display(), QStringLiteral("25.0"));
-        banco.ClicNumero(QStringLiteral(".5"));
-        QCOMPARE(banco.Display(), QStringLiteral(".5"));
-        banco.ClicTasto(VersoSegnale);
-        QCOMPARE(banco.Display(), QStringLiteral("0.5"));
-        banco.ClicNumero(QStringLiteral("7"));
-        banco.ClicTasto(GradiKelvin);
-        QVERIFY(banco.Display() != QStringLiteral("7.0"));
-        banco.ClicNumero(QStringLiteral("3"));
-        QCOMPARE(banco.Display(), QStringLiteral("3"));
-
-        chiudi.stop();
-        Calcolatore.ModoTolleranza = false;
-        for (const QString& riga : banco.Storico().mid(righe)) {
-            QVERIFY2(!riga.contains(QStringLiteral(" = ")) &&
-                         !riga.contains(QStringLiteral("]= ")) &&
-                         !riga.startsWith(QStringLiteral("Standard: ")) &&
-                         !riga.startsWith(QStringLiteral("Temperatura predefinita: ")),
-                     qPrintable(riga));
-        }
-    }
-
     // Two quick clicks on a digit type it twice.
     void doppioClic() {
         Banco banco;
         QWindow* finestra = banco->windowHandle();
         const QPoint centro =
-            banco.Tasto(1)->mapTo(banco.Finestra(), banco.Tasto(1)->rect().center());
+            banco.Tasto(Uno)->mapTo(banco.Finestra(), banco.Tasto(Uno)->rect().center());
         QTest::mouseDClick(finestra, Qt::LeftButton, {}, centro);
         QTRY_COMPARE(banco.Display(), QStringLiteral("11"));
     }

@@ -44,7 +44,7 @@ TEST_F(Contesto, AzzeraMotoreRiportaTuttoAllAvvio) {
     AzzeraMotore();
 
     EXPECT_EQ(Calcolatore.IndiceSensore, 0);
-    EXPECT_EQ(Calcolatore.Standard, 0);
+    EXPECT_EQ(Calcolatore.Standard, velistra::StandardIpts68);
     EXPECT_EQ(Calcolatore.GiuntoFreddoMv, 0.0);
     EXPECT_EQ(Calcolatore.FormatoGradi, "");
     EXPECT_EQ(Calcolatore.LimiteMin, 0.0);
@@ -67,7 +67,7 @@ TEST_F(Contesto, AzzeraMotoreRiportaTuttoAllAvvio) {
     // The remembered limit pairs are gone too: an unknown kind of check keeps
     // the pair in force, which is now 0 to 0.
     Calcolatore.IndiceSensore = TcL;
-    Calcolatore.Standard = 1;
+    Calcolatore.Standard = velistra::StandardIts90;
     EXPECT_TRUE(VerificaLimiti(0, LimiteSegnale));
     EXPECT_FALSE(VerificaLimiti(1, LimiteSegnale));
 }

@@ -260,7 +260,7 @@ TEST_F(Custom, CalcoloDalDisplayTipoKSerieDueSpenta) {
         }
     }
     // Series 1 alone still gives its voltages.
-    Calcolatore.UnitaGradi = 0;
+    Calcolatore.UnitaGradi = velistra::UnitaCelsius;
     finestra.display = "-100";
     EXPECT_NEAR(CalcolaSegnale(), -3.554, 0.0005);
 }

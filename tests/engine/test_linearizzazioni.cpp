@@ -33,7 +33,7 @@ TEST_F(CalcoloDalDisplay, TipoTaZeroGradi) {
 
 TEST_F(CalcoloDalDisplay, InFahrenheit) {
     Seleziona(TcT);
-    Calcolatore.UnitaGradi = 1;
+    Calcolatore.UnitaGradi = velistra::UnitaFahrenheit;
     EXPECT_EQ(Segnale("32"), 0.0);
     EXPECT_EQ(Temperatura("0"), 32.0);
     Seleziona(TcK);
@@ -79,7 +79,7 @@ TEST_F(CalcoloDalDisplay, SensoreSenzaFunzioneNelloStatoDaFuoriCampo) {
 
 TEST_F(CalcoloDalDisplay, FuoriCampoNonVieneConvertitoNeArrotondato) {
     Seleziona(TcL, 1);
-    Calcolatore.UnitaGradi = 1;
+    Calcolatore.UnitaGradi = velistra::UnitaFahrenheit;
     Calcolatore.GiuntoFreddoMv = 2;
     EXPECT_EQ(Segnale("100"), FuoriCampo);
     EXPECT_EQ(Temperatura("5"), FuoriCampo);

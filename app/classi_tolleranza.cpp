@@ -1,11 +1,10 @@
-#include "app/tolleranza.h"
-
-#include <QAction>
+#include "app/classi_tolleranza.h"
 
 #include <cmath>
 
 #include "app/comandi.h"
-#include "app/storico.h"
+#include "app/modi.h"
+#include "app/regolazioni.h"
 #include "app/vista_tasti.h"
 #include "engine/catalogo.h"
 #include "engine/numeri.h"
@@ -35,47 +34,40 @@ QString Testo(std::string_view testo) {
     return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
 }
 
-QString GradiCelsius(double valore) {
-    return QString::fromStdString(FormattaNumero(valore, Calcolatore.FormatoGradi)) +
-           QStringLiteral(" [°C]");
-}
-
 // The thermocouple classes serve every sensor up to W5, the resistance
 // thermometer ones the sensors above.
 bool ClassiTermocoppia() {
     return Calcolatore.IndiceSensore <= TcW5;
 }
 
-const QString Rilevata = QStringLiteral("Temperatura rilevata");
-const QString Teorica = QStringLiteral("Temperatura teorica");
-const QString Uguale = QStringLiteral("= ");
-
 } // namespace
 
-ClassiTolleranza::ClassiTolleranza(VistaTasti& tasti, ListaStorico& storico,
-                                   const AzioniMenu& azioni, Pulsantiera& pulsantiera)
-    : tasti(tasti), storico(storico), azioni(azioni), pulsantiera(pulsantiera) {}
-
-bool ClassiTolleranza::Attiva() const {
-    return Calcolatore.ModoTolleranza;
+ClassiTolleranza::ClassiTolleranza(VistaTasti& tasti, Regolazioni& regolazioni, Modi& modi,
+                                   Collegamenti& comandi, Pulsantiera& pulsantiera)
+    : tasti(tasti), regolazioni(regolazioni), modi(modi), pulsantiera(pulsantiera) {
+    comandi.Collega(&AzioniMenu::MenuClassiTolleranza,
+                    [this] { Velistra_MenuClassiTolleranza_Click(); });
 }
 
 void ClassiTolleranza::Velistra_MenuClassiTolleranza_Click() {
-    if (azioni.MenuClassiTolleranza->isChecked())
-        Entra();
-    else
+    if (modi.Attivo(Modo::Tolleranza))
         Esci();
+    else
+        Entra();
 }
 
+// The mode is on from here, so the unit key leaves the conversion captions
+// alone; keys 15 to 20 take its branches only once the normal keys have
+// brought the state the classes are defined in.
 void ClassiTolleranza::Entra() {
+    modi.Imposta(Modo::Tolleranza, true);
     // Thermistors have no tolerance classes.
-    azioni.MenuNTC->setEnabled(false);
-    // The normal keys bring the state the classes are defined in; the tick is
-    // set already, so the unit key leaves the conversion captions alone.
-    if (Calcolatore.UnitaGradi == 1) pulsantiera.PremiTasto(TastoNum::Unita);
-    if (Calcolatore.Standard == 0) pulsantiera.PremiTasto(TastoNum::Std);
-    if (Calcolatore.ModoCST) pulsantiera.PremiTasto(TastoNum::Cst);
-    Calcolatore.ModoTolleranza = true;
+    modi.Offri(Modo::Termistori, false);
+    if (Calcolatore.UnitaGradi == UnitaFahrenheit)
+        pulsantiera.Velistra_Lab_Num_Click(TastoNum::Unita);
+    if (Calcolatore.Standard == StandardIpts68) pulsantiera.Velistra_Lab_Num_Click(TastoNum::Std);
+    if (Calcolatore.ModoCST) pulsantiera.Velistra_Lab_Num_Click(TastoNum::Cst);
+    modi.ImpostaTastiTolleranza(true);
 
     for (const DidascaliaModo& d : DidascalieTolleranza) {
         tasti.ImpostaDidascalia(d.tasto, QString::fromUtf8(d.didascalia),
@@ -87,25 +79,28 @@ void ClassiTolleranza::Entra() {
 // The keys get back their design captions until the next sensor selection or
 // unit change captions the conversion keys for the sensor.
 void ClassiTolleranza::Esci() {
-    Calcolatore.ModoTolleranza = false;
+    modi.Imposta(Modo::Tolleranza, false);
+    modi.ImpostaTastiTolleranza(false);
     for (const DidascaliaModo& d : DidascalieTolleranza) {
         const DescrizioneTasto& disegno = Descrizione(d.tasto);
         tasti.ImpostaDidascalia(d.tasto, Testo(disegno.didascalia), Testo(disegno.suggerimento));
         // The Ni100 mode keeps the standard key hidden.
-        if (d.tasto == TastoNum::Std) tasti.Mostra(TastoNum::Std, !azioni.MenuNi100->isChecked());
+        if (d.tasto == TastoNum::Std) tasti.Mostra(TastoNum::Std, !modi.Attivo(Modo::Ni100));
     }
     // The thermistor mode is open again once the classes are put away.
-    azioni.MenuNTC->setEnabled(true);
+    modi.Offri(Modo::Termistori, true);
 }
 
-Esito ClassiTolleranza::Tasto(TastoNum tasto, UnitaPressione& unita, Schermo& schermo) {
+std::optional<Esito> ClassiTolleranza::Tasto(TastoNum tasto, UnitaPressione& unita,
+                                             Schermo& schermo) {
+    if (!modi.TastiTolleranza()) return std::nullopt;
     switch (tasto) {
     case TastoNum::Unita:
         return Azzera(schermo);
     case TastoNum::VersoGradi:
-        return Memorizza(Calcolatore.TemperaturaRilevata, Rilevata, unita, schermo);
+        return Memorizza(TemperaturaTolleranza::Rilevata, unita, schermo);
     case TastoNum::VersoSegnale:
-        return Memorizza(Calcolatore.TemperaturaTeorica, Teorica, unita, schermo);
+        return Memorizza(TemperaturaTolleranza::Teorica, unita, schermo);
     case TastoNum::Std:
         return MostraLimiti();
     case TastoNum::Cst:
@@ -113,29 +108,25 @@ Esito ClassiTolleranza::Tasto(TastoNum tasto, UnitaPressione& unita, Schermo& sc
     case TastoNum::GradiKelvin:
         return Verdetti(schermo);
     default:
-        return Esito::Completo;
+        return std::nullopt;
     }
 }
 
 // Both temperatures back to 0, reported with the user's decimal sign.
 Esito ClassiTolleranza::Azzera(Schermo& schermo) {
     schermo.ImpostaNuovoNumero(true);
-    Calcolatore.TemperaturaRilevata = 0;
-    storico.Aggiungi(Rilevata + Uguale + GradiCelsius(Calcolatore.TemperaturaRilevata));
-    Calcolatore.TemperaturaTeorica = 0;
-    storico.Aggiungi(Teorica + Uguale + GradiCelsius(Calcolatore.TemperaturaTeorica));
+    regolazioni.AzzeraTemperature();
     return Esito::Completo;
 }
 
 // The display taken as a temperature in °C, without range check.
-Esito ClassiTolleranza::Memorizza(double& temperatura, const QString& nome, UnitaPressione& unita,
+Esito ClassiTolleranza::Memorizza(TemperaturaTolleranza quale, UnitaPressione& unita,
                                   Schermo& schermo) {
     const double valore = LeggiNumero(schermo.Testo().toStdString());
     if (!std::isfinite(valore)) return Esito::Fallito;
-    temperatura = valore;
-    unita.segnale = nome;
+    unita.segnale = NomeTemperatura(quale);
     unita.temperatura = QStringLiteral(" [°C]");
-    storico.AggiungiConPunti(nome + Uguale + GradiCelsius(temperatura));
+    regolazioni.MemorizzaTemperatura(quale, valore);
     return Esito::Completo;
 }
 
