@@ -8,12 +8,12 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include "aiuto.h"
+#include "tests/server_x.h"
 
 using aiuto::Banco;
 
@@ -133,45 +133,18 @@ class TestFineProgramma : public QObject {
     }
     void fineDelProgrammaVero() {
         QFETCH(bool, tasti);
-        for (const char* programma : {"Xvfb", "trayer", "xdotool"})
-            if (QStandardPaths::findExecutable(QLatin1String(programma)).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(programma)));
-
-        Processo server;
-        server.processo.start(QStringLiteral("Xvfb"),
-                              {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                               QStringLiteral("-screen"), QStringLiteral("0"),
-                               QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                               QStringLiteral("tcp")});
-        QVERIFY(server.processo.waitForStarted());
-        QByteArray numero;
-        QDeadlineTimer attesa(10000);
-        while (!numero.contains('\n') && !attesa.hasExpired()) {
-            server.processo.waitForReadyRead(100);
-            numero += server.processo.readAllStandardOutput();
-        }
-        QVERIFY(numero.contains('\n'));
-        const QString display = u':' + QString::fromLatin1(numero.trimmed());
+        const QString manca = server_x::Mancante({"Xvfb", "trayer", "xdotool"});
+        if (!manca.isEmpty()) QSKIP(qPrintable(manca + QStringLiteral(" is not installed")));
+        server_x::ServerX server;
+        QVERIFY2(server.Avvia(QStringLiteral("1024x768x24")), qPrintable(server.Errore()));
+        QVERIFY2(server.AvviaAreaNotifiche(), qPrintable(server.Errore()));
+        const QString display = server.Display();
 
         QTemporaryDir casa;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("DISPLAY"), display);
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcessEnvironment ambiente = server.Ambiente();
         ambiente.insert(QStringLiteral("HOME"), casa.path());
         ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), casa.filePath(QStringLiteral("config")));
         ambiente.insert(QStringLiteral("XDG_DATA_HOME"), casa.filePath(QStringLiteral("dati")));
-        ambiente.remove(QStringLiteral("WAYLAND_DISPLAY"));
-
-        Processo area;
-        area.processo.setProcessEnvironment(ambiente);
-        area.processo.start(QStringLiteral("trayer"),
-                            {QStringLiteral("--edge"), QStringLiteral("top"),
-                             QStringLiteral("--align"), QStringLiteral("right"),
-                             QStringLiteral("--widthtype"), QStringLiteral("pixel"),
-                             QStringLiteral("--width"), QStringLiteral("100"),
-                             QStringLiteral("--height"), QStringLiteral("24")});
-        QVERIFY(area.processo.waitForStarted());
-        QThread::msleep(1000); // the area takes its place on the screen
 
         Processo velistra;
         velistra.processo.setProcessEnvironment(ambiente);
@@ -181,7 +154,7 @@ class TestFineProgramma : public QObject {
 
         // The icon: the program's window of icon size.
         QString icona;
-        attesa.setRemainingTime(10000);
+        QDeadlineTimer attesa(10000);
         while (icona.isEmpty() && !attesa.hasExpired()) {
             const auto finestre = FinestreDi(display, pid, 64);
             if (!finestre.isEmpty())

@@ -3,14 +3,12 @@
 // window takes no input and its close box only brings that window forward;
 // the about box stands centred on the main window.
 
-#include <QDeadlineTimer>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QSystemTrayIcon>
-#include <QThread>
 
 #include "aiuto.h"
 #include "engine/stato.h"
+#include "tests/server_x.h"
 
 using aiuto::Banco;
 
@@ -162,42 +160,19 @@ class TestFinestreSecondarie : public QObject {
     // The same under an X server with a window manager (Xvfb and openbox),
     // where the fault showed: the test runs itself there in a child process.
     void informazioniCentrateSottoX() {
-        for (const char* programma : {"Xvfb", "openbox"})
-            if (QStandardPaths::findExecutable(QLatin1String(programma)).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(programma)));
-        QProcess server;
-        server.start(QStringLiteral("Xvfb"),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QVERIFY(server.waitForStarted());
-        QByteArray numero;
-        QDeadlineTimer attesa(10000);
-        while (!numero.contains('\n') && !attesa.hasExpired()) {
-            server.waitForReadyRead(100);
-            numero += server.readAllStandardOutput();
-        }
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("DISPLAY"), u':' + QString::fromLatin1(numero.trimmed()));
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        ambiente.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        QProcess gestore;
-        gestore.setProcessEnvironment(ambiente);
-        gestore.start(QStringLiteral("openbox"), {});
-        QVERIFY(gestore.waitForStarted());
-        QThread::msleep(1000); // the window manager takes the screen
+        const QString manca = server_x::Mancante({"Xvfb", "openbox"});
+        if (!manca.isEmpty()) QSKIP(qPrintable(manca + QStringLiteral(" is not installed")));
+        server_x::ServerX server;
+        QVERIFY2(server.Avvia(QStringLiteral("1280x1024x24")), qPrintable(server.Errore()));
+        QVERIFY2(server.AvviaGestore(), qPrintable(server.Errore()));
 
         QProcess figlio;
-        figlio.setProcessEnvironment(ambiente);
+        figlio.setProcessEnvironment(server.Ambiente());
         figlio.setProcessChannelMode(QProcess::MergedChannels);
         figlio.start(QCoreApplication::applicationFilePath(),
                      {QStringLiteral("informazioniCentrate")});
         const bool finito = figlio.waitForFinished(60000);
         const QString uscita = QString::fromUtf8(figlio.readAll());
-        for (QProcess* p : {&gestore, &server}) {
-            p->kill();
-            p->waitForFinished(5000);
-        }
         QVERIFY(finito);
         QVERIFY2(figlio.exitCode() == 0, qPrintable(uscita));
     }

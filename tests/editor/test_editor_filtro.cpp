@@ -8,9 +8,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include "aiuto_editor.h"
+#include "tests/server_x.h"
 
 using namespace velistra;
 using aiuto::Banco;
@@ -53,31 +53,17 @@ void Lascia(QLineEdit* casella, const QString& testo) {
 // Runs the test function `prova` of this program again under a fresh X
 // server; skips when Xvfb is not installed.
 void SottoXvfb(const QString& prova) {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty()) QSKIP("no X server to keep a selection: Xvfb is not installed");
-    QProcess server;
-    server.start(xvfb,
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                  QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                  QStringLiteral("tcp")});
-    QVERIFY(server.waitForStarted());
-    QByteArray numero;
-    while (!numero.contains('\n') && server.waitForReadyRead(10000))
-        numero += server.readAllStandardOutput();
-    QVERIFY2(numero.trimmed().toInt() > 0 || numero.trimmed() == "0", numero.constData());
+    if (!server_x::Mancante({"Xvfb"}).isEmpty())
+        QSKIP("no X server to keep a selection: Xvfb is not installed");
+    server_x::ServerX server;
+    QVERIFY2(server.Avvia(QStringLiteral("1024x768x24")), qPrintable(server.Errore()));
 
     QProcess figlio;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    ambiente.insert(QStringLiteral("DISPLAY"),
-                    QStringLiteral(":") + QString::fromLatin1(numero.trimmed()));
-    figlio.setProcessEnvironment(ambiente);
+    figlio.setProcessEnvironment(server.Ambiente());
     figlio.setProcessChannelMode(QProcess::MergedChannels);
     figlio.start(QCoreApplication::applicationFilePath(), {prova});
     const bool finito = figlio.waitForFinished(60000);
     const QByteArray uscita = figlio.readAll();
-    server.terminate();
-    server.waitForFinished();
     QVERIFY2(finito, uscita.constData());
     QVERIFY2(figlio.exitCode() == 0 &&
                  uscita.contains("PASS   : TestEditorFiltro::" + prova.toLatin1() + "()"),

@@ -5,6 +5,7 @@
 // nothing. Skipped where Xvfb, xdotool or (for its cases) openbox is missing.
 
 #include "ambiente.h"
+#include "tests/server_x.h"
 
 #include <QCoreApplication>
 #include <QProcessEnvironment>
@@ -16,50 +17,27 @@
 
 namespace {
 
-QString ProgrammaDiSistema(const char* nome) {
-    return QStandardPaths::findExecutable(QLatin1String(nome),
-                                          {QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
-}
+// The programs of the system; the cases put a folder of their own in the PATH.
+const QStringList sistema = {QStringLiteral("/usr/bin"), QStringLiteral("/bin")};
 
 class InvioReale : public ambiente::Banco {
   protected:
     // One X server for every case; nothing when it cannot be started.
-    static inline std::unique_ptr<QProcess> server;
-    static inline QString display;
+    static inline std::unique_ptr<server_x::ServerX> server;
 
     static void SetUpTestSuite() {
-        const QString xvfb = ProgrammaDiSistema("Xvfb");
-        if (xvfb.isEmpty() || ProgrammaDiSistema("xdotool").isEmpty()) return;
-        server = std::make_unique<QProcess>();
-        server->setStandardErrorFile(QProcess::nullDevice());
-        // The server picks a free display and writes its number on stdout.
-        server->start(xvfb,
-                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                       QStringLiteral("0"), QStringLiteral("800x600x24"),
-                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QDeadlineTimer scadenza(20000);
-        QByteArray numero;
-        while (!numero.contains('\n') && server->waitForReadyRead(scadenza.remainingTime()))
-            numero += server->readAllStandardOutput();
-        if (!numero.contains('\n')) {
-            server.reset();
-            return;
-        }
-        display = u':' + QString::fromLatin1(numero.trimmed());
+        if (!server_x::Mancante({"Xvfb", "xdotool"}, sistema).isEmpty()) return;
+        server = std::make_unique<server_x::ServerX>(sistema);
+        if (!server->Avvia(QStringLiteral("800x600x24"))) server.reset();
     }
-    static void TearDownTestSuite() {
-        if (!server) return;
-        server->terminate();
-        server->waitForFinished(10000);
-        server.reset();
-    }
+    static void TearDownTestSuite() { server.reset(); }
 
     void SetUp() override {
         ambiente::Banco::SetUp();
         if (!server) GTEST_SKIP() << "Xvfb or xdotool is missing";
         ASSERT_TRUE(QFile::link(QStringLiteral(FINTA_CALCOLATRICE), bin + "/xcalc"));
         for (const char* nome : {"xdotool", "timeout"}) {
-            const QString reale = ProgrammaDiSistema(nome);
+            const QString reale = server_x::Programma(nome, sistema);
             if (reale.isEmpty()) continue;
             ASSERT_TRUE(QFile::link(reale, bin + u'/' + QLatin1String(nome)));
         }
@@ -67,33 +45,13 @@ class InvioReale : public ambiente::Banco {
     // Starts the window manager on the server and waits until it manages
     // the activation of windows.
     void AvviaGestore() {
-        const QString openbox = ProgrammaDiSistema("openbox");
-        if (openbox.isEmpty()) GTEST_SKIP() << "openbox is missing";
-        QProcessEnvironment ambienteGestore = QProcessEnvironment::systemEnvironment();
-        ambienteGestore.insert(QStringLiteral("DISPLAY"), display);
-        gestore = std::make_unique<QProcess>();
-        gestore->setProcessEnvironment(ambienteGestore);
-        gestore->setStandardOutputFile(QProcess::nullDevice());
-        gestore->setStandardErrorFile(QProcess::nullDevice());
-        gestore->start(openbox, {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(gestore->waitForStarted(10000));
-        QDeadlineTimer scadenza(20000);
-        while (!scadenza.hasExpired()) {
-            QProcess domanda;
-            domanda.setProcessEnvironment(ambienteGestore);
-            domanda.start(ProgrammaDiSistema("xdotool"), {QStringLiteral("getactivewindow")});
-            domanda.waitForFinished(5000);
-            if (!domanda.readAllStandardError().contains("claims not to support")) return;
-            QThread::msleep(50);
-        }
-        FAIL() << "openbox did not start";
+        if (!server_x::Mancante({"openbox"}, sistema).isEmpty())
+            GTEST_SKIP() << "openbox is missing";
+        ASSERT_TRUE(server->AvviaGestore()) << server->Errore().toStdString();
     }
 
     void TearDown() override {
-        if (gestore) {
-            gestore->terminate();
-            gestore->waitForFinished(5000);
-        }
+        if (server) server->FermaGestore();
         if (programma) {
             programma->kill();
             programma->waitForFinished(5000);
@@ -107,11 +65,8 @@ class InvioReale : public ambiente::Banco {
 
     // Starts the stand-in program on the X server: it sends `testo`.
     void AvviaProgramma(const QString& testo, bool calcolatriceMuta = false) {
-        QProcessEnvironment ambienteFiglio = QProcessEnvironment::systemEnvironment();
-        ambienteFiglio.insert(QStringLiteral("DISPLAY"), display);
+        QProcessEnvironment ambienteFiglio = server->Ambiente();
         ambienteFiglio.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
-        ambienteFiglio.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        ambienteFiglio.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         ambienteFiglio.insert(QStringLiteral("VELISTRA_REGISTRO"), radice.path());
         if (calcolatriceMuta)
             ambienteFiglio.insert(QStringLiteral("VELISTRA_CALCOLATRICE_MUTA"),
@@ -143,7 +98,6 @@ class InvioReale : public ambiente::Banco {
     }
 
     std::unique_ptr<QProcess> programma;
-    std::unique_ptr<QProcess> gestore;
 };
 
 struct Valore {
