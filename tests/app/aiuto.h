@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -45,6 +47,67 @@ inline void ImpostaVariabile(const char* nome, const std::optional<QString>& val
         qputenv(nome, valore->toLocal8Bit());
     else
         qunsetenv(nome);
+}
+
+// Chooses an item of a menu that is up: a click on the item.
+inline void ClicVoce(QMenu* menu, QAction* voce) {
+    QVERIFY(menu && voce);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(menu->actions().contains(voce));
+    const QPointer<QMenu> aperto(menu);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(voce).center());
+    QTRY_VERIFY(!aperto || !aperto->isVisible());
+}
+
+// Pops a context menu up as its owner does (the tray icon's, say) and
+// chooses the item with a click.
+inline void ScegliDalMenu(QMenu* menu, QAction* voce) {
+    QVERIFY(menu);
+    menu->popup(QPoint(0, 0));
+    ClicVoce(menu, voce);
+}
+
+// The menu of the window's menu bar that holds an item.
+inline QMenu* MenuDellaBarra(QMainWindow* finestra, QAction* voce) {
+    for (QObject* oggetto : voce->associatedObjects())
+        if (auto* m = qobject_cast<QMenu*>(oggetto);
+            m && finestra->menuBar()->actions().contains(m->menuAction()))
+            return m;
+    return nullptr;
+}
+
+// Chooses a menu item as a user does: a click on its menu's title in the
+// menu bar, then a click on the item. An item shown only on the systems older
+// than Vista is shown first, as start-up shows it there.
+inline void ScegliVoce(QMainWindow* finestra, QAction* voce) {
+    QVERIFY(finestra && voce);
+    voce->setVisible(true);
+    QMenu* menu = MenuDellaBarra(finestra, voce);
+    QVERIFY(menu);
+    QMenuBar* barra = finestra->menuBar();
+    QVERIFY(!barra->actionGeometry(menu->menuAction()).isEmpty());
+    QTest::mouseClick(barra, Qt::LeftButton, {},
+                      barra->actionGeometry(menu->menuAction()).center());
+    ClicVoce(menu, voce);
+}
+
+// Chooses a menu item with the keyboard: Alt and the title's underlined
+// letter typed into `ricevente` (the control with the focus), the arrow key
+// down to the item, Enter. The pointer stays where it was.
+inline void ScegliVoceDaTastiera(QMainWindow* finestra, QWidget* ricevente, QAction* voce) {
+    QVERIFY(finestra && ricevente && voce);
+    QMenu* menu = MenuDellaBarra(finestra, voce);
+    QVERIFY(menu);
+    const QKeySequence lettera = QKeySequence::mnemonic(menu->title());
+    QVERIFY(!lettera.isEmpty());
+    QTest::keyClick(ricevente, lettera[0].key(), lettera[0].keyboardModifiers());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    for (qsizetype passi = 0; menu->activeAction() != voce && passi < menu->actions().size();
+         ++passi)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction(), voce);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
 }
 
 // A freshly started calculator whose settings file holds `ini`. The desktop
@@ -115,19 +178,13 @@ class Banco {
     QPoint PuntoRiga(int i) const { return Lista()->RettangoloRiga(i).center(); }
     QAction* Azione(const QString& nome) const { return finestra->findChild<QAction*>(nome); }
 
-    // Chooses a menu item as a user does: a click on its menu's title in the
-    // menu bar, then a click on the item.
-    void ScegliVoce(const char* menu, const char* voce) const {
-        QMenuBar* barra = finestra->menuBar();
-        auto* tendina = finestra->findChild<QMenu*>(QLatin1String(menu));
-        QVERIFY(tendina);
-        QTest::mouseClick(barra, Qt::LeftButton, {},
-                          barra->actionGeometry(tendina->menuAction()).center());
-        QVERIFY(QTest::qWaitForWindowExposed(tendina));
-        QAction* azione = Azione(QLatin1String(voce));
-        QVERIFY(azione);
-        QTest::mouseClick(tendina, Qt::LeftButton, {}, tendina->actionGeometry(azione).center());
-        QTRY_VERIFY(!tendina->isVisible());
+    // Chooses a menu item of the window through the menu bar, with the mouse
+    // or with the keyboard.
+    void ScegliVoce(const char* voce) const {
+        aiuto::ScegliVoce(finestra.get(), Azione(QLatin1String(voce)));
+    }
+    void ScegliVoceDaTastiera(const char* voce) const {
+        aiuto::ScegliVoceDaTastiera(finestra.get(), Ricevente(), Azione(QLatin1String(voce)));
     }
 
     void ClicSensore(int i) const { QTest::mouseClick(Sensore(i), Qt::LeftButton); }

@@ -270,11 +270,11 @@ class TestAvvio : public QObject {
         Banco banco;
         const QStringList prima = banco.Storico();
         for (const char* nome : {"MenuGrassetto", "MenuSottolinea", "MenuClassiTolleranza"}) {
-            banco.Azione(QLatin1String(nome))->trigger();
+            banco.ScegliVoce(nome);
             QVERIFY2(banco.Azione(QLatin1String(nome))->isChecked(), nome);
         }
         QCOMPARE(banco.Storico(), prima);
-        banco.Azione(QStringLiteral("MenuClassiTolleranza"))->trigger();
+        banco.ScegliVoce("MenuClassiTolleranza");
         QCOMPARE(banco.Storico(), prima);
         QCOMPARE(banco.Tasto(TastoNum::VersoGradi)->text(), QStringLiteral("mV > °C"));
     }

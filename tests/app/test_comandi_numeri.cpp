@@ -69,7 +69,7 @@ class TestComandiNumeri : public QObject {
         QFETCH(QString, display);
         Banco banco;
         banco.ClicNumero(numero);
-        banco.Azione(comando)->trigger();
+        banco.ScegliVoce(comando.toLatin1().constData());
         QCOMPARE(banco.UltimaRiga(), riga);
         QCOMPARE(banco.Display(), display);
         // No new number is pending: the next digit extends the result.
@@ -80,7 +80,7 @@ class TestComandiNumeri : public QObject {
     void inMillivoltDaErrore() {
         Banco banco;
         DisplayErrore(banco);
-        banco.Azione(QStringLiteral("Menu_V_mV"))->trigger();
+        banco.ScegliVoce("Menu_V_mV");
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Errore [V] = 0.0 [mV]"));
         QCOMPARE(banco.Display(), QStringLiteral("0.0"));
         // The conversion left a new number pending; the command keeps it so.
@@ -94,7 +94,7 @@ class TestComandiNumeri : public QObject {
         const QString nove(308, QLatin1Char('9'));
         banco.Scrivi(nove);
         QCOMPARE(banco.Display(), nove);
-        banco.Azione(QStringLiteral("Menu_V_mV"))->trigger();
+        banco.ScegliVoce("Menu_V_mV");
         QCOMPARE(banco.UltimaRiga(), nove + QStringLiteral(" [V] = Errore"));
         QCOMPARE(banco.Display(), QStringLiteral("Errore"));
         banco.ClicTasto(TastoNum::Tre);
@@ -129,7 +129,7 @@ class TestComandiNumeri : public QObject {
         Banco banco;
         banco.ClicNumero(numero);
         QTest::mouseClick(banco.Controllo(QStringLiteral("Display")), Qt::LeftButton);
-        banco.Azione(QStringLiteral("MenuCopia"))->trigger();
+        banco.ScegliVoce("MenuCopia");
         QCOMPARE(Appunti(), appunti);
     }
 
@@ -148,9 +148,7 @@ class TestComandiNumeri : public QObject {
         auto* modifica = banco->findChild<QMenu*>(QStringLiteral("MenuModifica"));
         QTest::mouseClick(lista->viewport(), Qt::RightButton, {}, banco.PuntoRiga(0));
         QTRY_VERIFY(modifica->isVisible());
-        QAction* copia = banco.Azione(QStringLiteral("MenuCopia"));
-        QTest::mouseClick(modifica, Qt::LeftButton, {}, modifica->actionGeometry(copia).center());
-        QTRY_VERIFY(!modifica->isVisible());
+        aiuto::ClicVoce(modifica, banco.Azione(QStringLiteral("MenuCopia")));
         QCOMPARE(Appunti(), QStringLiteral("\r\nTemperatura predefinita: °C"));
     }
 
@@ -210,7 +208,7 @@ class TestComandiNumeri : public QObject {
         Banco banco;
         banco.ClicNumero(QStringLiteral("7"));
         QGuiApplication::clipboard()->clear();
-        banco.Azione(QStringLiteral("MenuIncolla"))->trigger();
+        banco.ScegliVoce("MenuIncolla");
         QCOMPARE(banco.Display(), QStringLiteral("7"));
     }
 
@@ -254,7 +252,7 @@ class TestComandiNumeri : public QObject {
     void precisione() {
         Banco banco;
         QAction* precisione = banco.Azione(QStringLiteral("MenuDoppiaPresisione"));
-        precisione->trigger();
+        banco.ScegliVoce("MenuDoppiaPresisione");
         QVERIFY(precisione->isChecked());
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Dati in doppia precisione"));
         QCOMPARE(Calcolatore.FormatoGradi, std::string("####0.0#####"));
@@ -268,7 +266,7 @@ class TestComandiNumeri : public QObject {
                      QStringLiteral("^4\\.0 \\[mV\\] = 97\\.674\\d{3} \\[°C\\]$"))),
                  qPrintable(banco.UltimaRiga()));
 
-        precisione->trigger();
+        banco.ScegliVoce("MenuDoppiaPresisione");
         QVERIFY(!precisione->isChecked());
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Dati in singola precisione"));
         QCOMPARE(Calcolatore.FormatoGradi, std::string("####0.0##"));
@@ -299,7 +297,7 @@ class TestComandiNumeri : public QObject {
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Impostazione giunto freddo: Cancellata"));
         // Cancelling again writes its line again.
         const qsizetype righe = banco.Storico().size();
-        banco.Azione(QStringLiteral("MenuAnnullaCJ"))->trigger();
+        banco.ScegliVoce("MenuAnnullaCJ");
         QCOMPARE(banco.Storico().size(), righe + 1);
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Impostazione giunto freddo: Cancellata"));
     }
@@ -309,7 +307,7 @@ class TestComandiNumeri : public QObject {
         banco.ClicNumero(QStringLiteral("2"));
         banco.Premi(Qt::Key_F12);
         DisplayErrore(banco);
-        banco.Azione(QStringLiteral("MenuImpostaCJ"))->trigger();
+        banco.ScegliVoce("MenuImpostaCJ");
         QCOMPARE(Calcolatore.GiuntoFreddoMv, 0.0);
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Impostazione giunto freddo: Errore [mV]"));
     }

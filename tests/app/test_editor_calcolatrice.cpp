@@ -35,7 +35,7 @@ class TestEditorCalcolatrice : public QObject {
         banco.ClicTasto(velistra::TastoNum::Cst);
         QCOMPARE(banco.UltimaRiga(), QStringLiteral("Standard: ITS 90 (CST non definito)"));
 
-        banco.Azione(QStringLiteral("MenuTermoElementi"))->trigger();
+        banco.ScegliVoce("MenuTermoElementi");
         QWidget* editor = Editor();
         QVERIFY(editor);
         QTRY_VERIFY(editor->isVisible());

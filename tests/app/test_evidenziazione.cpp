@@ -141,7 +141,7 @@ class TestEvidenziazione : public QObject {
         Muovi(banco.Tasto(TastoNum::Sette));
         QVERIFY(!banco.Tasto(TastoNum::Sette)->font().underline());
 
-        sottolinea->trigger();
+        banco.ScegliVoceDaTastiera("MenuSottolinea");
         QVERIFY(sottolinea->isChecked());
         // The key already highlighted keeps its look until highlighted again.
         QVERIFY(!banco.Tasto(TastoNum::Sette)->font().underline());
@@ -153,6 +153,9 @@ class TestEvidenziazione : public QObject {
         MuoviSullArea(banco, "Img_TC_Null");
         QVERIFY(!banco.Sensore(velistra::TcJ)->font().underline());
 
+        // Given directly: a menu popping up leaves the window and with it
+        // every key, so a choice through the menu would clear the look whose
+        // keeping is checked here.
         sottolinea->trigger();
         QVERIFY(!sottolinea->isChecked());
         QVERIFY(banco.Tasto(TastoNum::Otto)->font().underline());
@@ -174,7 +177,7 @@ class TestEvidenziazione : public QObject {
             tasti << banco.Tasto(velistra::TastoDi(i));
         QCOMPARE(tasti.size(), 41);
 
-        grassetto->trigger();
+        banco.ScegliVoce("MenuGrassetto");
         QVERIFY(grassetto->isChecked());
         for (QLabel* tasto : tasti)
             QVERIFY2(tasto->font().bold(), qPrintable(tasto->objectName()));
@@ -186,7 +189,7 @@ class TestEvidenziazione : public QObject {
         Muovi(banco.Tasto(TastoNum::VersoGradi));
         QVERIFY(banco.Tasto(TastoNum::VersoGradi)->font().bold());
 
-        grassetto->trigger();
+        banco.ScegliVoce("MenuGrassetto");
         QVERIFY(!grassetto->isChecked());
         for (QLabel* tasto : tasti)
             QVERIFY2(!tasto->font().bold(), qPrintable(tasto->objectName()));

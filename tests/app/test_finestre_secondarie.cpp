@@ -22,23 +22,19 @@ QWidget* FinestraPrincipale(const char* nome) {
 
 // The two windows and the menu items that show them.
 void Finestre() {
-    QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("voce");
     QTest::addColumn<QString>("finestra");
-    QTest::newRow("informazioni") << "MenuAbout0"
-                                  << "MenuAbout2"
+    QTest::newRow("informazioni") << "MenuAbout2"
                                   << "Frm_About";
-    QTest::newRow("editor") << "MenuSensoriSpeciali"
-                            << "MenuTermoElementi"
+    QTest::newRow("editor") << "MenuTermoElementi"
                             << "Frm_Custom";
 }
 
 // Chooses the row's menu item; gives the window it shows.
 QWidget* Apri(const Banco& banco) {
-    QFETCH(QString, menu);
     QFETCH(QString, voce);
     QFETCH(QString, finestra);
-    banco.ScegliVoce(menu.toLatin1().constData(), voce.toLatin1().constData());
+    banco.ScegliVoce(voce.toLatin1().constData());
     QWidget* secondaria = FinestraPrincipale(finestra.toLatin1().constData());
     if (secondaria) (void)QTest::qWaitForWindowActive(secondaria);
     return secondaria;
@@ -148,7 +144,7 @@ class TestFinestreSecondarie : public QObject {
     // window's frame (under a window manager the frames come from it).
     void informazioniCentrate() {
         Banco banco;
-        banco.ScegliVoce("MenuAbout0", "MenuAbout2");
+        banco.ScegliVoce("MenuAbout2");
         QWidget* about = FinestraPrincipale("Frm_About");
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowExposed(about));

@@ -90,25 +90,6 @@ void ScriviFile(const QString& file, const QByteArray& byte) {
     f.write(byte);
 }
 
-// Chooses a menu item as a user does: a click on its menu's title in the
-// menu bar, then a click on the item. An item shown only on the systems older
-// than Vista is shown first, as start-up shows it there.
-void ScegliVoce(const Banco& banco, const char* nome) {
-    QAction* voce = banco.Azione(QLatin1String(nome));
-    QVERIFY(voce);
-    voce->setVisible(true);
-    QMenu* menu = nullptr;
-    for (QObject* oggetto : voce->associatedObjects())
-        if (auto* m = qobject_cast<QMenu*>(oggetto)) menu = m;
-    QVERIFY(menu);
-    QMenuBar* barra = banco->menuBar();
-    QTest::mouseClick(barra, Qt::LeftButton, {},
-                      barra->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY(menu->isVisible());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(voce).center());
-    QTRY_VERIFY(!menu->isVisible());
-}
-
 QSystemTrayIcon* IconaTray(const Banco& banco) {
     return banco->findChild<QSystemTrayIcon*>(QStringLiteral("IconaTray"));
 }
@@ -294,7 +275,7 @@ class TestServiziDesktop : public QObject {
         });
         QVERIFY(!banco->isVisible());
         if (menu)
-            VoceTray(banco, "MenuTrayApri")->trigger();
+            aiuto::ScegliDalMenu(IconaTray(banco)->contextMenu(), VoceTray(banco, "MenuTrayApri"));
         else
             emit IconaTray(banco)->activated(QSystemTrayIcon::Trigger);
         QVERIFY(banco->isVisible());
@@ -334,12 +315,12 @@ class TestServiziDesktop : public QObject {
                 return;
             }
             if (come == QLatin1String("informazioni")) {
-                banco.Azione(QStringLiteral("MenuAbout2"))->trigger();
+                banco.ScegliVoce("MenuAbout2");
                 QVERIFY(!banco->isEnabled());
             }
             QAction* fine = VoceTray(banco, "MenuTrayFine");
             QVERIFY(fine && fine->isEnabled());
-            fine->trigger();
+            aiuto::ScegliDalMenu(IconaTray(banco)->contextMenu(), fine);
         });
         QTimer guardia;
         guardia.setSingleShot(true);
@@ -358,11 +339,11 @@ class TestServiziDesktop : public QObject {
         QAction* voce = banco.Azione(QStringLiteral("MenuAvvioAuto"));
         const QStringList storico = banco.Storico();
         QVERIFY(!voce->isChecked());
-        ScegliVoce(banco, "MenuAvvioAuto");
+        banco.ScegliVoce("MenuAvvioAuto");
         QVERIFY(voce->isChecked());
         QCOMPARE(desktop::ProgrammaAvvioAutomatico(), QCoreApplication::applicationFilePath());
         QVERIFY(desktop::FileAvvioAutomatico().startsWith(banco.Cartella()));
-        ScegliVoce(banco, "MenuAvvioAuto");
+        banco.ScegliVoce("MenuAvvioAuto");
         QVERIFY(!voce->isChecked());
         QVERIFY(!QFileInfo::exists(desktop::FileAvvioAutomatico()));
         QCOMPARE(banco.Storico(), storico);
@@ -377,7 +358,7 @@ class TestServiziDesktop : public QObject {
         QAction* voce = banco.Azione(QStringLiteral("MenuAvvioAuto"));
         Messaggio messaggio;
         OsservaMessaggio(messaggio);
-        ScegliVoce(banco, "MenuAvvioAuto");
+        banco.ScegliVoce("MenuAvvioAuto");
         QVERIFY(messaggio.visto);
         QCOMPARE(messaggio.icona, QMessageBox::Warning);
         QCOMPARE(messaggio.testo, QStringLiteral("Attenzione non è stato possibile inserire il "
@@ -402,7 +383,7 @@ class TestServiziDesktop : public QObject {
         {
             BloccoRimozione blocco(file);
             OsservaMessaggio(messaggio);
-            ScegliVoce(banco, "MenuAvvioAuto");
+            banco.ScegliVoce("MenuAvvioAuto");
         }
         QVERIFY(messaggio.visto);
         QCOMPARE(messaggio.icona, QMessageBox::Critical);
@@ -413,7 +394,9 @@ class TestServiziDesktop : public QObject {
         QVERIFY(desktop::AvvioAutomaticoAttivo());
     }
 
-    // A click that arrives while start-up runs does nothing.
+    // A click that arrives while start-up runs does nothing. Start-up runs
+    // waiting events before the window is first shown, so no menu is on the
+    // screen to choose from: the item's command is given directly.
     void avvioAutomaticoDuranteLAvvio() {
         bool cliccato = false;
         QTimer::singleShot(0, [&] {
@@ -441,7 +424,7 @@ class TestServiziDesktop : public QObject {
         Banco banco;
         // Made, hidden, the first time the command shows it.
         QVERIFY(!FinestraPrincipale("Frm_About"));
-        banco.Azione(QStringLiteral("MenuAbout2"))->trigger();
+        banco.ScegliVoce("MenuAbout2");
         auto* about = qobject_cast<QDialog*>(FinestraPrincipale("Frm_About"));
         QVERIFY(about);
         about->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
@@ -459,7 +442,7 @@ class TestServiziDesktop : public QObject {
         QCOMPARE(testo("Lab_Warning"), QString::fromUtf8(versione::Avvertenza));
         QCOMPARE(testo("Lab_EMail"), QString::fromUtf8(versione::IndirizzoContatto));
 
-        banco.Azione(QStringLiteral("MenuAbout2"))->trigger();
+        banco.ScegliVoce("MenuAbout2");
         QVERIFY(about->isVisible());
         QVERIFY(!about->isModal());
         QVERIFY(!banco->isEnabled());
@@ -477,7 +460,7 @@ class TestServiziDesktop : public QObject {
         QCOMPARE(FinestraPrincipale("Frm_About"), about);
 
         // Shown again as often as asked.
-        banco.Azione(QStringLiteral("MenuAbout2"))->trigger();
+        banco.ScegliVoce("MenuAbout2");
         QVERIFY(about->isVisible());
         QVERIFY(!banco->isEnabled());
         about->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
@@ -487,7 +470,7 @@ class TestServiziDesktop : public QObject {
     // The pointer on the address underlines it; on the area around, not.
     void indirizzoSottolineato() {
         Banco banco;
-        banco.Azione(QStringLiteral("MenuAbout2"))->trigger();
+        banco.ScegliVoce("MenuAbout2");
         QWidget* about = FinestraPrincipale("Frm_About");
         QVERIFY(QTest::qWaitForWindowExposed(about));
         auto* indirizzo = about->findChild<QLabel*>(QStringLiteral("Lab_EMail"));
@@ -506,7 +489,7 @@ class TestServiziDesktop : public QObject {
     void indirizzoApreLaPosta() {
         Banco banco;
         FintoProgramma(banco, QStringLiteral("xdg-open"));
-        banco.Azione(QStringLiteral("MenuAbout2"))->trigger();
+        banco.ScegliVoce("MenuAbout2");
         QWidget* about = FinestraPrincipale("Frm_About");
         QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("Lab_EMail")), Qt::LeftButton);
         const auto chiamata = Chiamata(banco, QStringLiteral("xdg-open"));
@@ -551,7 +534,7 @@ class TestServiziDesktop : public QObject {
         Banco banco;
         Messaggio messaggio;
         OsservaMessaggio(messaggio);
-        ScegliVoce(banco, "MenuVersioneOS");
+        banco.ScegliVoce("MenuVersioneOS");
         QVERIFY(messaggio.visto);
         QCOMPARE(messaggio.icona, QMessageBox::Information);
         QCOMPARE(messaggio.testo,
@@ -583,11 +566,14 @@ class TestServiziDesktop : public QObject {
     void definizioneTermoelementi() {
         SoloInformazioni banco;
         QMainWindow& finestra = banco.finestra;
+        // Wide enough for the menu bar to show every title.
+        finestra.resize(finestra.menuBar()->sizeHint().width(), 200);
         finestra.show();
         QWidget editor;
         editor.show();
         banco.informazioni.ImpostaEditor([&editor] { return &editor; });
-        banco.comandi.Azioni().MenuTermoElementi->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        aiuto::ScegliVoce(&finestra, banco.comandi.Azioni().MenuTermoElementi);
         QVERIFY(editor.isVisible());
         QVERIFY(!finestra.isEnabled());
         QVERIFY(!editor.close());
@@ -632,7 +618,7 @@ class TestServiziDesktop : public QObject {
     void calcolatrice() {
         Banco banco;
         FintoProgramma(banco, QStringLiteral("xcalc"));
-        ScegliVoce(banco, "MenuVelistra");
+        banco.ScegliVoce("MenuVelistra");
         const auto chiamata = Chiamata(banco, QStringLiteral("xcalc"));
         QVERIFY(chiamata);
         QCOMPARE(*chiamata, QStringList());
@@ -682,7 +668,7 @@ class TestServiziDesktop : public QObject {
             else
                 banco.ClicNumero(QString(c));
         }
-        ScegliVoce(banco, "MenuInviaCalc");
+        banco.ScegliVoce("MenuInviaCalc");
         if (digitato.isEmpty()) {
             QCOMPARE(banco.Display(), QStringLiteral("Errore"));
             QVERIFY(!Chiamata(banco, QStringLiteral("kcalc"), 500));
@@ -702,11 +688,11 @@ class TestServiziDesktop : public QObject {
         const QString file = desktop::FileCollegamentoDesktop();
         QVERIFY(file.startsWith(banco.Home()));
         for (int volta = 0; volta < 2; ++volta) {
-            ScegliVoce(banco, "MenuCreaCollegamento");
+            banco.ScegliVoce("MenuCreaCollegamento");
             QCOMPARE(desktop::ProgrammaVoceDesktop(file), QCoreApplication::applicationFilePath());
         }
         for (int volta = 0; volta < 2; ++volta) {
-            ScegliVoce(banco, "MenuEliminaCollegamento");
+            banco.ScegliVoce("MenuEliminaCollegamento");
             QVERIFY(!QFileInfo::exists(file));
         }
         QVERIFY(!QApplication::activeModalWidget());
