@@ -227,16 +227,23 @@ class ServerX {
     void FermaGestore() { Ferma(gestore); }
 
     // Starts a notification area at the top right and waits until it owns
-    // the tray selection.
+    // the tray selection. A notification area that ends or stays unready is
+    // started again, up to three times: under a heavy load trayer now and
+    // then gives up before taking the selection.
     bool AvviaAreaNotifiche() {
-        area = Nuovo(Ambiente());
-        area->start(Programma("trayer", cartelle),
-                    {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                     QStringLiteral("right"), QStringLiteral("--widthtype"),
-                     QStringLiteral("pixel"), QStringLiteral("--width"), QStringLiteral("100"),
-                     QStringLiteral("--height"), QStringLiteral("24")});
-        return Aspetta(*area, "trayer",
-                       [](Domande& x) { return x.HaProprietario("_NET_SYSTEM_TRAY_S0"); });
+        for (int prova = 0; prova < 3; ++prova) {
+            Ferma(area);
+            area = Nuovo(Ambiente());
+            area->start(Programma("trayer", cartelle),
+                        {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                         QStringLiteral("right"), QStringLiteral("--widthtype"),
+                         QStringLiteral("pixel"), QStringLiteral("--width"), QStringLiteral("100"),
+                         QStringLiteral("--height"), QStringLiteral("24")});
+            if (Aspetta(*area, "trayer",
+                        [](Domande& x) { return x.HaProprietario("_NET_SYSTEM_TRAY_S0"); }))
+                return true;
+        }
+        return false;
     }
 
     // The DISPLAY value of the server, e.g. ":3".
