@@ -217,12 +217,19 @@ class ServerX {
     // Starts the window manager and waits until it holds the screen's
     // manager selection and announces what it supports (it manages windows
     // from then on; the announcement may outlive an earlier manager).
+    // A manager that ends or stays unready is started again, up to three
+    // times: under a heavy load one now and then never got ready.
     bool AvviaGestore() {
-        gestore = Nuovo(Ambiente());
-        gestore->start(Programma("openbox", cartelle), {QStringLiteral("--sm-disable")});
-        return Aspetta(*gestore, "openbox", [](Domande& x) {
-            return x.HaProprietario("WM_S0") && x.RadiceHa("_NET_SUPPORTED");
-        });
+        for (int prova = 0; prova < 3; ++prova) {
+            Ferma(gestore);
+            gestore = Nuovo(Ambiente());
+            gestore->start(Programma("openbox", cartelle), {QStringLiteral("--sm-disable")});
+            if (Aspetta(*gestore, "openbox", [](Domande& x) {
+                    return x.HaProprietario("WM_S0") && x.RadiceHa("_NET_SUPPORTED");
+                }))
+                return true;
+        }
+        return false;
     }
     void FermaGestore() { Ferma(gestore); }
 
@@ -295,7 +302,11 @@ class ServerX {
             if (pronto(x)) return true;
             QThread::msleep(50);
         }
-        errore = QLatin1String(nome) + QStringLiteral(" did not get ready");
+        errore =
+            QLatin1String(nome) + (processo.state() == QProcess::Running
+                                       ? QStringLiteral(" did not get ready in 20 s")
+                                       : QStringLiteral(" ended before it was ready (status %1)")
+                                             .arg(processo.exitCode()));
         return false;
     }
 

@@ -140,17 +140,18 @@ class TestFinestreSecondarie : public QObject {
         QVERIFY(banco->isEnabled());
     }
 
-    // The about box stands centred on the main window: its frame on the main
-    // window's frame (under a window manager the frames come from it).
+    // The about box stands centred on the main window. Measured on the two
+    // windows' areas inside their frames, which the window manager reports
+    // with every move: the frames it draws around both are alike, and the
+    // toolkit's cached frame sizes can be wrong for good when they were read
+    // while the manager was still putting its frame round the main window.
     void informazioniCentrate() {
         Banco banco;
         banco.ScegliVoce("MenuAbout2");
         QWidget* about = FinestraPrincipale("Frm_About");
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowExposed(about));
-        const auto scarto = [&] {
-            return about->frameGeometry().center() - banco->frameGeometry().center();
-        };
+        const auto scarto = [&] { return about->geometry().center() - banco->geometry().center(); };
         QTRY_VERIFY2_WITH_TIMEOUT(
             qAbs(scarto().x()) <= 2 && qAbs(scarto().y()) <= 2,
             qPrintable(QStringLiteral("%1, %2").arg(scarto().x()).arg(scarto().y())), 3000);
