@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/disegni.h"
+#include "app/disegni_pronti.h"
 #include "engine/numeri.h"
 
 namespace velistra {
@@ -45,7 +45,7 @@ void ImpostaIdentita(QApplication& applicazione) {
     // The desktop entries of the program (autostart) carry the executable's
     // name; the desktop matches its windows to them by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("velistra_tc_rtd"));
-    applicazione.setWindowIcon(IconaProgramma());
+    applicazione.setWindowIcon(IconaDipinta());
 }
 
 void CaricaTraduzioneItaliana(QApplication& applicazione) {

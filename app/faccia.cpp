@@ -3,12 +3,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "app/disegni.h"
+#include "app/disegni_pronti.h"
 #include "app/geometria.h"
 
 namespace velistra {
 
-Faccia::Faccia(QWidget* parent) : QWidget(parent), immagine(DisegnaFaccia()) {
+Faccia::Faccia(QWidget* parent) : QWidget(parent), immagine(FacciaDipinta()) {
     setObjectName(QStringLiteral("Faccia"));
     setFixedSize(LarghezzaFaccia, AltezzaFaccia);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPainter>
 
+#include "app/disegni_pronti.h"
 #include "app/geometria.h"
 
 namespace velistra {
@@ -19,8 +20,8 @@ const QPixmap& Dipinta(Indicatore genere, Immagine immagine) {
     auto trovata = dipinte.find(chiave);
     if (trovata == dipinte.end())
         trovata =
-            dipinte.insert(chiave, immagine == Immagine::Nessuna ? ImmagineSpenta(genere)
-                                                                 : ImmagineIndicatore(immagine));
+            dipinte.insert(chiave, immagine == Immagine::Nessuna ? IndicatoreSpento(genere)
+                                                                 : IndicatoreDipinto(immagine));
     return *trovata;
 }
 

@@ -74,9 +74,13 @@ class ModelloStorico : public QAbstractListModel {
 ListaStorico::ListaStorico(QWidget* faccia, CampoFuoco* campoFuoco)
     : QTableView(faccia), modello(new ModelloStorico(this)), campoFuoco(campoFuoco) {
     setObjectName(QStringLiteral("Lst_Storico"));
+    // The headers are hidden and the font set before the model comes, so
+    // that no header is ever measured.
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setFont(CarattereFaccia(8.25));
     setModel(modello);
     setGeometry(PosizioneStorico.InPixel());
-    setFont(CarattereFaccia(8.25));
     QPalette tavolozza = palette();
     tavolozza.setColor(QPalette::Text, QColor(0, 0, 64));
     setPalette(tavolozza);
@@ -93,8 +97,6 @@ ListaStorico::ListaStorico(QWidget* faccia, CampoFuoco* campoFuoco)
     // Lines scroll whole up and down; a wide line scrolls sideways by pixels.
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
     // Every row has the height the font gives it, so that adding a line
     // lays out no other row.
     verticalHeader()->setMinimumSectionSize(1);

@@ -11,7 +11,7 @@
 #include "app/comandi.h"
 #include "app/comandi_desktop.h"
 #include "app/comandi_numeri.h"
-#include "app/disegni.h"
+#include "app/disegni_pronti.h"
 #include "app/faccia.h"
 #include "app/finestre_secondarie.h"
 #include "app/indicatori.h"
@@ -35,23 +35,25 @@ namespace velistra {
 Velistra::Velistra(QWidget* parent) : QMainWindow(parent), coda(std::make_unique<CodaPressioni>()) {
     setObjectName(QStringLiteral("Velistra"));
     setWindowTitle(QStringLiteral("Velistra TC/RTD"));
-    setWindowIcon(IconaProgramma());
+    setWindowIcon(IconaDipinta());
     setWindowIconText(windowTitle());
     // Fixed single border: a minimise box, no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
+    // The window, its menus and whatever in it sets no font of its own (the
+    // history's hidden headers among them) in the face's family at the
+    // history's size: the window paints with one family in as few sizes as
+    // it needs. Menus are windows of their own and take the font explicitly.
+    const QFont carattere = CarattereFaccia(8.25);
+    setFont(carattere);
     auto* faccia = new Faccia(this);
     setCentralWidget(faccia);
     comandi = std::make_unique<Comandi>(this, *coda);
     const AzioniMenu& azioni = comandi->Azioni();
-    // The menus in the face's family and the history's size: the window
-    // paints with one family in as few sizes as it needs.
-    const QFont carattereMenu = CarattereFaccia(8.25);
-    menuBar()->setFont(carattereMenu);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
-        menu->setFont(carattereMenu);
+        menu->setFont(carattere);
 
     indicatori = std::make_unique<Indicatori>(faccia);
     tasti = std::make_unique<VistaTasti>(faccia, *coda, *comandi);

@@ -1,5 +1,7 @@
 // The yardstick of the start-up benchmark: a bare Qt window as large as the
-// calculator's face that paints once and ends after its first frame.
+// calculator's face that paints a line of text once and ends after its
+// first frame. The text makes it load the font database, as every window
+// that shows a word does.
 
 #include <QApplication>
 #include <QPainter>
@@ -16,6 +18,7 @@ class FinestraNuda : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter pittore(this);
         pittore.fillRect(rect(), palette().color(QPalette::Dark));
+        pittore.drawText(rect(), Qt::AlignCenter, QStringLiteral("Velistra TC/RTD"));
         if (dipinta) return;
         dipinta = true;
         // Ends as the program does in its start-up measurement: at once.

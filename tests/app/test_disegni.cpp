@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "app/disegni.h"
+#include "app/disegni_pronti.h"
 #include "tests/risposte.h"
 
 namespace {
@@ -99,6 +100,29 @@ class TestDisegni : public QObject {
             QVERIFY2(!viste.contains(pixel), qPrintable(QString::number(numero)));
             viste.append(pixel);
         }
+    }
+
+    // The window shows what the drawing code painted when the program was
+    // built: the same pixels, every picture, nothing for unknown numbers.
+    void dipinteAllaCostruzioneComeIlDisegno() {
+        using velistra::Immagine;
+        using velistra::Indicatore;
+        QCOMPARE(velistra::FacciaDipinta().toImage(), velistra::DisegnaFaccia().toImage());
+        for (int numero = 1; numero <= 29; ++numero)
+            QVERIFY2(velistra::IndicatoreDipinto(static_cast<Immagine>(numero)).toImage() ==
+                         velistra::ImmagineIndicatore(numero).toImage(),
+                     qPrintable(QString::number(numero)));
+        for (int numero : {-1, 0, 30})
+            QVERIFY(velistra::IndicatoreDipinto(static_cast<Immagine>(numero)).isNull());
+        for (Indicatore indicatore :
+             {Indicatore::Sensori, Indicatore::Standard, Indicatore::Gradi, Indicatore::Segnale})
+            QCOMPARE(velistra::IndicatoreSpento(indicatore).toImage(),
+                     velistra::ImmagineSpenta(indicatore).toImage());
+        const QIcon icona = velistra::IconaDipinta();
+        QCOMPARE(icona.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+        for (int lato : {16, 32})
+            QCOMPARE(icona.pixmap(QSize(lato, lato)).toImage(),
+                     velistra::IconaProgramma(lato).toImage());
     }
 
     void iconaA16e32Pixel() {
