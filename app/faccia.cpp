@@ -3,10 +3,16 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "app/disegni_pronti.h"
 #include "app/geometria.h"
 
 namespace velistra {
+
+namespace {
+constexpr int RigheStriscia = 32;
+} // namespace
 
 Faccia::Faccia(QWidget* parent) : QWidget(parent), immagine(FacciaDipinta()) {
     setObjectName(QStringLiteral("Faccia"));
@@ -22,7 +28,13 @@ void Faccia::paintEvent(QPaintEvent* evento) {
     for (const QRect& parte : evento->region()) {
         pittore.fillRect(parte, sfondo);
         const QRect dipinta = parte & AreaImmagineFaccia;
-        if (!dipinta.isEmpty()) pittore.drawPixmap(dipinta, immagine, dipinta);
+        // In strips of a few lines: a larger copy makes the toolkit start
+        // helper threads for it, which at start-up cost more than the copy.
+        for (int y = dipinta.top(); y <= dipinta.bottom(); y += RigheStriscia) {
+            const QRect striscia(dipinta.left(), y, dipinta.width(),
+                                 std::min(RigheStriscia, dipinta.bottom() - y + 1));
+            pittore.drawPixmap(striscia, immagine, striscia);
+        }
     }
     // The etched rule under the sensor plate: a grey line over a white one.
     pittore.setPen(QColor(192, 192, 192));

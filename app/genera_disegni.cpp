@@ -12,6 +12,7 @@
 
 #include <zlib.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -27,13 +28,31 @@ using velistra::Indicatore;
 constexpr int UltimaImmagine = static_cast<int>(Immagine::PiastraKty);
 
 // One picture as a C++ constant named `nome`: width, height, pixel format,
-// bytes per line and the compressed pixels.
+// then its pixels as runs of equal pixels (count, pixel), deflated. Most rows
+// of the artwork are long runs of one colour, so the window inflates a few
+// kilobytes and fills runs instead of inflating every pixel.
 std::string Costante(const std::string& nome, const QPixmap& disegno) {
     const QImage immagine = disegno.toImage();
-    const auto misura = static_cast<uLong>(immagine.sizeInBytes());
+    if (immagine.depth() != 32 || immagine.bytesPerLine() != immagine.width() * 4) {
+        std::fprintf(stderr, "genera_disegni: %s is not 32 bits per pixel\n", nome.c_str());
+        std::exit(1);
+    }
+    const auto* pixel = reinterpret_cast<const std::uint32_t*>(immagine.constBits());
+    const std::size_t quanti = std::size_t(immagine.width()) * std::size_t(immagine.height());
+    std::vector<std::uint32_t> tratti;
+    for (std::size_t i = 0; i < quanti;) {
+        std::size_t fine = i + 1;
+        while (fine < quanti && pixel[fine] == pixel[i])
+            ++fine;
+        tratti.push_back(static_cast<std::uint32_t>(fine - i));
+        tratti.push_back(pixel[i]);
+        i = fine;
+    }
+    const auto misura = static_cast<uLong>(tratti.size() * sizeof(std::uint32_t));
     std::vector<Bytef> compressi(compressBound(misura));
     uLongf lunghezza = compressi.size();
-    if (compress2(compressi.data(), &lunghezza, immagine.constBits(), misura, 9) != Z_OK) {
+    if (compress2(compressi.data(), &lunghezza, reinterpret_cast<const Bytef*>(tratti.data()),
+                  misura, 9) != Z_OK) {
         std::fprintf(stderr, "genera_disegni: cannot compress %s\n", nome.c_str());
         std::exit(1);
     }
@@ -45,7 +64,7 @@ std::string Costante(const std::string& nome, const QPixmap& disegno) {
     testo += "\n};\nconstexpr Pronta " + nome + " = {" + std::to_string(immagine.width()) + ", " +
              std::to_string(immagine.height()) + ", " +
              std::to_string(static_cast<int>(immagine.format())) + ", " +
-             std::to_string(immagine.bytesPerLine()) + ", " + nome + "_byte, sizeof " + nome +
+             std::to_string(tratti.size() / 2) + ", " + nome + "_byte, sizeof " + nome +
              "_byte};\n";
     return testo;
 }
