@@ -2,10 +2,13 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QToolButton>
 
 #include "aiuto.h"
+#include "app/applicazione.h"
 #include "app/identita.h"
 #include "engine/catalogo.h"
 #include "engine/stato.h"
@@ -301,6 +304,35 @@ class TestAvvio : public QObject {
             QCOMPARE(velistra::TestoDisplay(), std::string("0"));
         }
         QCOMPARE(velistra::FinestraRegistrata(), nullptr);
+    }
+
+    // Under the program's style, a menu bar too narrow for its menus shows
+    // the platform style's arrow on its extension button (the arrow is
+    // fetched when first drawn). Last: the style stays for the process.
+    void frecciaDellaBarraDeiMenu() {
+        velistra::ImpostaStile();
+        auto* stile = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(stile);
+        QMainWindow finestra;
+        QMenuBar* barra = finestra.menuBar();
+        for (int n = 0; n < 8; ++n)
+            barra->addMenu(QStringLiteral("Menu numero %1").arg(n))->addAction(QStringLiteral("x"));
+        finestra.resize(120, 80);
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        auto* pulsante = barra->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(pulsante);
+        QTRY_VERIFY(pulsante->isVisible());
+        const QIcon atteso = stile->baseStyle()->standardIcon(
+            QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, barra);
+        QVERIFY(!atteso.isNull());
+        QVERIFY(!pulsante->icon().isNull());
+        QCOMPARE(pulsante->icon().pixmap(QSize(16, 16)).toImage(),
+                 atteso.pixmap(QSize(16, 16)).toImage());
+        // The button looks as it does with the style's own icon.
+        const QImage disegnato = pulsante->grab().toImage();
+        pulsante->setIcon(atteso);
+        QCOMPARE(disegnato, pulsante->grab().toImage());
     }
 };
 
