@@ -29,8 +29,8 @@ constexpr int UltimaImmagine = static_cast<int>(Immagine::PiastraKty);
 
 // One picture as a C++ constant named `nome`: width, height, pixel format,
 // then its pixels as runs of equal pixels (count, pixel), deflated. Most rows
-// of the artwork are long runs of one colour, so the window inflates a few
-// kilobytes and fills runs instead of inflating every pixel.
+// of the artwork are long runs of one colour, so the window inflates about an
+// eighth of the bytes and fills runs instead of inflating every pixel.
 std::string Costante(const std::string& nome, const QPixmap& disegno) {
     const QImage immagine = disegno.toImage();
     if (immagine.depth() != 32 || immagine.bytesPerLine() != immagine.width() * 4) {
