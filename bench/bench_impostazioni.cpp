@@ -1,14 +1,17 @@
 // Cost of the settings file to its readers: start-up (the load of every
 // custom set and the thermistor parameters in a new process) with a settings
 // file of a few kilobytes, of a megabyte and of 16 MB, with the memory it
-// adds; the load just after a save; and NTC conversions, which read their
-// parameters from the file, long after a save and right after one.
+// adds; a save of the 16 MB file, with the memory it takes; the load just
+// after a save; and NTC conversions, which read their parameters from the
+// file, long after a save and right after one.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -151,6 +154,67 @@ void Avvio(benchmark::State& stato, const FileIni* ini) {
     ImpostaPercorsoIni("");
 }
 
+// The most memory the process held, in bytes, since the last call of
+// AzzeraPicco().
+double Picco() {
+    long kib = 0;
+    if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+        char riga[256];
+        while (std::fgets(riga, sizeof riga, f))
+            if (std::strncmp(riga, "VmHWM:", 6) == 0) kib = std::atol(riga + 6);
+        std::fclose(f);
+    }
+    return static_cast<double>(kib) * 1024;
+}
+void AzzeraPicco() {
+    if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+
+// One save of a file already read, in a new process (a copy of this one):
+// its time, and the memory it took beyond what the process held before.
+void Salvataggio(benchmark::State& stato, const FileIni* ini) {
+    ImpostaPercorsoIni(ini->file.string());
+    stato.counters["byte"] = static_cast<double>(fs::file_size(ini->file));
+    double memoria = 0;
+    for (auto _ : stato) {
+        int tubo[2];
+        if (::pipe(tubo) != 0) {
+            stato.SkipWithError("pipe");
+            break;
+        }
+        const pid_t figlio = ::fork();
+        if (figlio == 0) {
+            benchmark::DoNotOptimize(Ntc_Temperatura(5000));
+            AzzeraPicco();
+            const double prima = Picco();
+            const auto inizio = std::chrono::steady_clock::now();
+            ScriviIni("NTC", "Nome", "NTC 10 k");
+            const double durata =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+            const double misure[2] = {durata, Picco() - prima};
+            const bool scritto = ::write(tubo[1], misure, sizeof misure) == sizeof misure;
+            ::_exit(scritto ? 0 : 1);
+        }
+        ::close(tubo[1]);
+        double misure[2] = {};
+        const bool letto = ::read(tubo[0], misure, sizeof misure) == sizeof misure;
+        ::close(tubo[0]);
+        int esito = 0;
+        ::waitpid(figlio, &esito, 0);
+        if (figlio < 0 || !letto) {
+            stato.SkipWithError("the measuring process failed");
+            break;
+        }
+        stato.SetIterationTime(misure[0]);
+        memoria = std::max(memoria, misure[1]);
+    }
+    stato.counters["MiB_in_piu"] = memoria / (1 << 20);
+    ImpostaPercorsoIni("");
+}
+
 // A save by the editor: one key of the NTC section, its value alternating.
 void Salva() {
     static int n = 0;
@@ -210,6 +274,10 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("Salvataggio/file_16MB", Salvataggio, &sedici)
+        ->UseManualTime()
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Ntc_Temperatura/molto_dopo_un_salvataggio", ConversioneNtc,
                                  &piccolo, Momento::MoltoDopo)
         ->Unit(benchmark::kMicrosecond);

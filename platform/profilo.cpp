@@ -800,6 +800,13 @@ void Togli(std::list<FileLetto>::iterator voce) {
     archivio.erase(voce);
 }
 
+// Forgets the parsed file at the path, if any. Called with the mutex held.
+void TogliPercorso(const std::string& percorso) {
+    const auto voce = std::find_if(archivio.begin(), archivio.end(),
+                                   [&](const FileLetto& f) { return f.percorso == percorso; });
+    if (voce != archivio.end()) Togli(voce);
+}
+
 // Keeps the few files used last, the first one whatever its size.
 void Riduci() {
     std::size_t byte = 0, numero = 0;
@@ -1082,9 +1089,7 @@ bool SostituisciFile(const fs::path& file, const std::string& contenuto, const s
     const int sorveglianza = indice ? Sorveglia(d.fd()) : -1;
     const auto ricorda = [&] {
         struct stat stato {};
-        const auto voce = std::find_if(archivio.begin(), archivio.end(),
-                                       [&](const FileLetto& f) { return f.percorso == percorso; });
-        if (voce != archivio.end()) Togli(voce);
+        TogliPercorso(percorso);
         if (sorveglianza < 0 || !indice) return;
         archivio.push_front({percorso, {}, false, sorveglianza, false, std::move(indice)});
         // The path still names the file written (read through its links).
@@ -1180,6 +1185,16 @@ bool ScriviProfilo(std::string_view sezione, std::span<const VoceProfilo> voci,
     const BloccoSalvataggio blocco(destinazione);
     if (!blocco.Preso()) return false;
     RimuoviProvvisoriAbbandonati(destinazione);
+    // The parsed copy of the file goes before the save builds the new one
+    // (a failed save leaves the file to be read again at its next use), and
+    // the old text goes once the new text is made: a save of the largest
+    // file holds one old and one new copy at a time, not two of each, and
+    // the memory it gives back is given back before the new copy is built.
+    {
+        const std::lock_guard guardia(archivioMutex);
+        ControllaProcesso();
+        TogliPercorso(file.string());
+    }
 
     // Looked at again under the lock: the file may have changed meanwhile.
     std::string contenuto;
@@ -1201,6 +1216,7 @@ bool ScriviProfilo(std::string_view sezione, std::span<const VoceProfilo> voci,
     }
 
     const auto nuovo = ConChiavi(contenuto, nomeSezione, righeNuove);
+    std::string().swap(contenuto);
     if (!nuovo) return false;
     return SostituisciFile(destinazione, *nuovo, esiste ? &vecchio : nullptr, file.string(),
                            IndicizzaTesto(*nuovo));
