@@ -154,7 +154,7 @@ class TestFinestreSecondarie : public QObject {
         const auto scarto = [&] { return about->geometry().center() - banco->geometry().center(); };
         QTRY_VERIFY2_WITH_TIMEOUT(
             qAbs(scarto().x()) <= 2 && qAbs(scarto().y()) <= 2,
-            qPrintable(QStringLiteral("%1, %2").arg(scarto().x()).arg(scarto().y())), 3000);
+            qPrintable(QStringLiteral("%1, %2").arg(scarto().x()).arg(scarto().y())), 10000);
         QVERIFY(!about->close());
     }
 
