@@ -112,48 +112,6 @@ double Residente() {
     return static_cast<double>(residenti) * static_cast<double>(::sysconf(_SC_PAGESIZE));
 }
 
-// Start-up: in a new process (a copy of this one that has read no settings
-// file), the first load of every custom set and of the thermistor
-// parameters. The time and the memory it added come back through a pipe.
-void Avvio(benchmark::State& stato, const FileIni* ini) {
-    ImpostaPercorsoIni(ini->file.string());
-    stato.counters["byte"] = static_cast<double>(fs::file_size(ini->file));
-    double memoria = 0;
-    for (auto _ : stato) {
-        int tubo[2];
-        if (::pipe(tubo) != 0) {
-            stato.SkipWithError("pipe");
-            break;
-        }
-        const pid_t figlio = ::fork();
-        if (figlio == 0) {
-            const double prima = Residente();
-            const auto inizio = std::chrono::steady_clock::now();
-            CaricaCST();
-            const double durata =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-            const double misure[2] = {durata, Residente() - prima};
-            benchmark::DoNotOptimize(NomiCST(TcK).data());
-            const bool scritto = ::write(tubo[1], misure, sizeof misure) == sizeof misure;
-            ::_exit(scritto ? 0 : 1);
-        }
-        ::close(tubo[1]);
-        double misure[2] = {};
-        const bool letto = ::read(tubo[0], misure, sizeof misure) == sizeof misure;
-        ::close(tubo[0]);
-        int esito = 0;
-        ::waitpid(figlio, &esito, 0);
-        if (figlio < 0 || !letto) {
-            stato.SkipWithError("the measuring process failed");
-            break;
-        }
-        stato.SetIterationTime(misure[0]);
-        memoria = std::max(memoria, misure[1]);
-    }
-    stato.counters["MiB_aggiunti"] = memoria / (1 << 20);
-    ImpostaPercorsoIni("");
-}
-
 // The most memory the process held, in bytes, since the last call of
 // AzzeraPicco().
 double Picco() {
@@ -173,12 +131,15 @@ void AzzeraPicco() {
     }
 }
 
-// One save of a file already read, in a new process (a copy of this one):
-// its time, and the memory it took beyond what the process held before.
-void Salvataggio(benchmark::State& stato, const FileIni* ini) {
+// At each iteration, in a new process (a copy of this one): `prepara`, then
+// `lavoro`, whose time and the growth of `memoria` across it come back
+// through a pipe. The largest growth is the counter `contatore`, in MiB.
+template <typename Prepara, typename Lavoro, typename Memoria>
+void InUnNuovoProcesso(benchmark::State& stato, const FileIni* ini, const char* contatore,
+                       Prepara prepara, Lavoro lavoro, Memoria memoria) {
     ImpostaPercorsoIni(ini->file.string());
     stato.counters["byte"] = static_cast<double>(fs::file_size(ini->file));
-    double memoria = 0;
+    double crescita = 0;
     for (auto _ : stato) {
         int tubo[2];
         if (::pipe(tubo) != 0) {
@@ -187,14 +148,13 @@ void Salvataggio(benchmark::State& stato, const FileIni* ini) {
         }
         const pid_t figlio = ::fork();
         if (figlio == 0) {
-            benchmark::DoNotOptimize(Ntc_Temperatura(5000));
-            AzzeraPicco();
-            const double prima = Picco();
+            prepara();
+            const double prima = memoria();
             const auto inizio = std::chrono::steady_clock::now();
-            ScriviIni("NTC", "Nome", "NTC 10 k");
+            lavoro();
             const double durata =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-            const double misure[2] = {durata, Picco() - prima};
+            const double misure[2] = {durata, memoria() - prima};
             const bool scritto = ::write(tubo[1], misure, sizeof misure) == sizeof misure;
             ::_exit(scritto ? 0 : 1);
         }
@@ -209,10 +169,34 @@ void Salvataggio(benchmark::State& stato, const FileIni* ini) {
             break;
         }
         stato.SetIterationTime(misure[0]);
-        memoria = std::max(memoria, misure[1]);
+        crescita = std::max(crescita, misure[1]);
     }
-    stato.counters["MiB_in_piu"] = memoria / (1 << 20);
+    stato.counters[contatore] = crescita / (1 << 20);
     ImpostaPercorsoIni("");
+}
+
+// Start-up: in a process that has read no settings file, the first load of
+// every custom set and of the thermistor parameters, and the memory it adds.
+void Avvio(benchmark::State& stato, const FileIni* ini) {
+    InUnNuovoProcesso(
+        stato, ini, "MiB_aggiunti", [] {},
+        [] {
+            CaricaCST();
+            benchmark::DoNotOptimize(NomiCST(TcK).data());
+        },
+        Residente);
+}
+
+// One save of a file already read, and the memory it takes beyond what the
+// process held before.
+void Salvataggio(benchmark::State& stato, const FileIni* ini) {
+    InUnNuovoProcesso(
+        stato, ini, "MiB_in_piu",
+        [] {
+            benchmark::DoNotOptimize(Ntc_Temperatura(5000));
+            AzzeraPicco();
+        },
+        [] { ScriviIni("NTC", "Nome", "NTC 10 k"); }, Picco);
 }
 
 // A save by the editor: one key of the NTC section, its value alternating.
