@@ -24,6 +24,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 
@@ -36,6 +38,9 @@ namespace {
 
 constexpr int Risoluzione = 300; // dots per inch of the PDF's coordinates
 constexpr double MillimetriPerPollice = 25.4;
+// How far inside a page's edges a line must reach to be drawn on that page,
+// in dots: far less than any line, far more than the layout's rounding.
+constexpr double MarginePagina = 0.5;
 const QString Titolo = QStringLiteral("Velistra TC/RTD — Manuale d'uso");
 const QColor ColoreTitoli(0, 51, 102);
 const QColor ColoreBordi(150, 150, 150);
@@ -328,6 +333,49 @@ void TieniInsieme(QTextDocument& documento, const std::vector<Titoletto>& titoli
     }
 }
 
+// The page (from 0) on which a point of the document stands.
+int PaginaDi(double y, double altezzaPagina) {
+    return static_cast<int>(std::floor(y / altezzaPagina));
+}
+
+// A paragraph that runs over a page break is cut in two there, each part a
+// block of its own on its own page. With every block that meets a page the
+// layout also draws the block's line just above that page: a paragraph over
+// the break would put its last line before the break into the next page's
+// PDF as well, clipped out of sight but still in the text that search, copy
+// and text extraction find. The cut keeps the look: the first part loses its
+// space below, the second its space above, and the second part of a list
+// item leaves the list (no second bullet or number) at the item's indent.
+void SpezzaAiCambiPagina(QTextDocument& documento, double altezzaPagina) {
+    auto* impaginazione = documento.documentLayout();
+    for (bool spezzato = true; spezzato;) {
+        spezzato = false;
+        Impagina(documento);
+        for (QTextBlock b = documento.begin(); b.isValid() && !spezzato; b = b.next()) {
+            const QTextLayout* righe = b.layout();
+            if (!righe || righe->lineCount() < 2) continue;
+            const double cima = impaginazione->blockBoundingRect(b).top();
+            const int pagina = PaginaDi(cima + righe->lineAt(0).y(), altezzaPagina);
+            for (int n = 1; n < righe->lineCount(); ++n) {
+                const QTextLine riga = righe->lineAt(n);
+                if (PaginaDi(cima + riga.y(), altezzaPagina) == pagina) continue;
+                QTextBlockFormat prima = b.blockFormat();
+                QTextBlockFormat dopo = prima;
+                prima.setBottomMargin(0);
+                dopo.setTopMargin(0);
+                dopo.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+                QTextCursor cursore(b);
+                cursore.setBlockFormat(prima);
+                cursore.setPosition(b.position() + riga.textStart());
+                cursore.insertBlock(dopo, cursore.charFormat());
+                if (QTextList* lista = cursore.block().textList()) lista->remove(cursore.block());
+                spezzato = true;
+                break;
+            }
+        }
+    }
+}
+
 void ScriviNumeriPagina(const std::vector<Titoletto>& titoli, double altezzaPagina,
                         QAbstractTextDocumentLayout* impaginazione) {
     for (const Titoletto& t : titoli) {
@@ -365,9 +413,12 @@ int main(int argc, char* argv[]) {
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(20, 18, 20, 14), QPageLayout::Millimeter));
     const QRect area = pdf.pageLayout().paintRectPixels(Risoluzione);
-    // The foot of each page holds a rule and the page number.
+    // The foot of each page holds a rule and the page number. The layout
+    // places lines in 64ths of a dot and rounds the page height to that step:
+    // a height already rounded puts its page breaks exactly where the pages
+    // below are drawn, however many pages there are.
     const double piede = Punti(10);
-    const QSizeF pagina(area.width(), area.height() - piede);
+    const QSizeF pagina(area.width(), std::floor((area.height() - piede) * 64) / 64);
 
     QTextDocument documento;
     documento.documentLayout()->setPaintDevice(&pdf);
@@ -387,7 +438,7 @@ int main(int argc, char* argv[]) {
     if (!IncorporaImmagini(documento, QFileInfo(sorgente).absolutePath(), pagina.width())) return 1;
     InserisciIndice(titoli);
     TieniInsieme(documento, titoli, codici, pagina.height());
-    Impagina(documento);
+    SpezzaAiCambiPagina(documento, pagina.height());
     ScriviNumeriPagina(titoli, pagina.height(), documento.documentLayout());
 
     QPainter pittore;
@@ -403,8 +454,13 @@ int main(int argc, char* argv[]) {
         pittore.save();
         const QRectF corpo(0, n * pagina.height(), pagina.width(), pagina.height());
         pittore.translate(0, -corpo.top());
+        // The layout draws every block and line that meets the clip rectangle,
+        // also one that only touches its edge, as the first line of the next
+        // page does at this page's bottom. The painter's clipping would hide
+        // that line, but its text would still be in the PDF, twice over: the
+        // layout is asked only for what reaches a little inside the page.
         QAbstractTextDocumentLayout::PaintContext contesto;
-        contesto.clip = corpo;
+        contesto.clip = corpo.adjusted(0, MarginePagina, 0, -MarginePagina);
         pittore.setClipRect(corpo);
         documento.documentLayout()->draw(&pittore, contesto);
         pittore.restore();

@@ -1,5 +1,7 @@
-# Checks that the PDF manual exists and that its text holds every heading of
-# the first two levels of the Markdown source, with the page numbers.
+# Checks that the PDF manual exists, that its text holds every heading of the
+# first two levels of the Markdown source, with the page numbers, and that no
+# line of text stands on two pages.
+cmake_policy(VERSION 3.22)
 foreach(variabile SORGENTE PDF PDFTOTEXT)
   if(NOT DEFINED ${variabile})
     message(FATAL_ERROR "${variabile} not given")
@@ -44,3 +46,101 @@ if(NOT piede)
   message(FATAL_ERROR "no page numbers in ${PDF}")
 endif()
 message(STATUS "${numero} headings found; ${piede}")
+
+# Every line of text stands on one page only. A line drawn at a page break on
+# both pages (out of sight under the foot or above the head of the other
+# page) would still be in the PDF's text twice: a line of a page must not
+# come back on the next page. Only a table's heading row may, as the layout
+# repeats it at the top of a page that continues the table.
+execute_process(COMMAND "${PDFTOTEXT}" -layout -enc UTF-8 "${PDF}" -
+                OUTPUT_VARIABLE testo RESULT_VARIABLE esito)
+if(NOT esito EQUAL 0)
+  message(FATAL_ERROR "pdftotext -layout failed on ${PDF}")
+endif()
+file(READ "${SORGENTE}" sorgente)
+# Texts become lists below: the signs that lists treat specially are stood in
+# for, in the PDF's text and in the source alike.
+foreach(testi testo sorgente)
+  string(REPLACE ";" "<pv>" ${testi} "${${testi}}")
+  string(REPLACE "[" "<qa>" ${testi} "${${testi}}")
+  string(REPLACE "]" "<qc>" ${testi} "${${testi}}")
+  string(REPLACE "\\" "<bs>" ${testi} "${${testi}}")
+endforeach()
+
+# The words of each table's heading row, as a list per table.
+string(REGEX MATCHALL "\n\\|[^\n]*\\|\n\\|[-|: ]+\\|\n" intestazioni "\n${sorgente}")
+set(tabelle 0)
+foreach(intestazione IN LISTS intestazioni)
+  string(REGEX REPLACE "\n\\|[-|: ]+\\|\n$" "" intestazione "${intestazione}")
+  string(REPLACE "**" "" intestazione "${intestazione}")
+  string(REPLACE "`" "" intestazione "${intestazione}")
+  string(REPLACE "<bs>|" " " intestazione "${intestazione}")
+  string(REGEX REPLACE "[| \t\n]+" ";" parole "${intestazione}")
+  list(REMOVE_ITEM parole "")
+  math(EXPR tabelle "${tabelle} + 1")
+  set(intestazione_${tabelle} "${parole}")
+endforeach()
+
+# A line all of whose words belong to one table's heading row.
+function(riga_intestazione riga esito)
+  string(REPLACE " " ";" parole "${riga}")
+  foreach(tabella RANGE 1 ${tabelle})
+    set(tutte TRUE)
+    foreach(parola IN LISTS parole)
+      list(FIND intestazione_${tabella} "${parola}" posizione)
+      if(posizione EQUAL -1)
+        set(tutte FALSE)
+        break()
+      endif()
+    endforeach()
+    if(tutte)
+      set(${esito} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${esito} FALSE PARENT_SCOPE)
+endfunction()
+
+# Pages as lists of lines, blanks collapsed, without the foot.
+string(REGEX REPLACE "[ \t]+" " " testo "${testo}")
+string(REGEX REPLACE " ?\n ?" "\n" testo "${testo}")
+string(REGEX REPLACE "\n[^\n]*Pagina [0-9]+ di [0-9]+[^\n]*" "\n" testo "\n${testo}")
+string(REGEX REPLACE "\n+" "\n" testo "${testo}")
+string(REPLACE "\n" ";" testo "${testo}")
+string(REPLACE "${salto_pagina}" ";${salto_pagina};" testo "${testo}")
+set(pagina 1)
+set(righe_1 "")
+foreach(riga IN LISTS testo)
+  if(riga STREQUAL salto_pagina)
+    math(EXPR pagina "${pagina} + 1")
+    set(righe_${pagina} "")
+  elseif(NOT riga STREQUAL "")
+    list(APPEND righe_${pagina} "${riga}")
+  endif()
+endforeach()
+if(pagina LESS 3)
+  message(FATAL_ERROR "${PDF} has only ${pagina} pages of text")
+endif()
+
+set(doppie "")
+set(precedente 1)
+foreach(pagina RANGE 2 ${pagina})
+  foreach(riga IN LISTS righe_${pagina})
+    list(FIND righe_${precedente} "${riga}" posizione)
+    if(NOT posizione EQUAL -1)
+      riga_intestazione("${riga}" intestazione)
+      if(NOT intestazione)
+        string(REPLACE "<pv>" ";" leggibile "${riga}")
+        string(REPLACE "<qa>" "[" leggibile "${leggibile}")
+        string(REPLACE "<qc>" "]" leggibile "${leggibile}")
+        string(REPLACE "<bs>" "\\" leggibile "${leggibile}")
+        string(APPEND doppie "\n  pages ${precedente} and ${pagina}: ${leggibile}")
+      endif()
+    endif()
+  endforeach()
+  set(precedente ${pagina})
+endforeach()
+if(doppie)
+  message(FATAL_ERROR "lines of text on two pages of ${PDF}:${doppie}")
+endif()
+message(STATUS "no line of text on two pages")
