@@ -15,6 +15,8 @@ class FinestreSecondarie : public QObject {
 
     // Takes a secondary window in charge: a window of its own that the
     // desktop keeps above the main one, out of the task bar, created hidden.
+    // It must be a dialog (Qt::Dialog): the desktop is told the transient
+    // parent of a dialog only.
     // It is not a child widget of the main window, so that disabling the
     // main window leaves it working.
     void Registra(QWidget& secondaria);

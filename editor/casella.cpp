@@ -13,6 +13,10 @@
 
 namespace velistra {
 
+CasellaCoefficiente::CasellaCoefficiente(QWidget* genitore) : QLineEdit(genitore) {
+    setMaxLength(LunghezzaCasella);
+}
+
 EsitoTasto FiltraTasto(const QString& testo, QChar tasto) {
     const QChar punto = QLatin1Char('.');
     const QChar esponente = QLatin1Char('E');
@@ -103,8 +107,36 @@ void CasellaCoefficiente::Scrivi(QChar tasto) {
 
 void CasellaCoefficiente::Inserisci(const QString& testo) {
     if (isReadOnly()) return;
-    for (const QChar carattere : testo)
-        Scrivi(carattere);
+    // The text and caret the box would have after each character, worked out
+    // here and written to the box once: writing each character to the box
+    // lays it out again every time.
+    QString risultato = text();
+    qsizetype cursore = cursorPosition();
+    if (hasSelectedText()) {
+        cursore = selectionStart();
+        risultato.remove(cursore, selectionLength());
+    }
+    bool cambiato = false;
+    for (const QChar carattere : testo) {
+        if (risultato.size() >= maxLength()) break;
+        const EsitoTasto esito = FiltraTasto(risultato, carattere);
+        if (esito.testo) {
+            risultato = *esito.testo;
+            cursore = risultato.size();
+            cambiato = true;
+        }
+        if (esito.tasto.isNull()) continue;
+        cambiato = true;
+        if (esito.tasto != TastoIndietro)
+            risultato.insert(cursore++, esito.tasto);
+        else if (cursore > 0)
+            risultato.remove(--cursore, 1);
+    }
+    if (!cambiato) return;
+    // Written over the whole text, so that one undo brings the old text back.
+    selectAll();
+    insert(risultato);
+    setCursorPosition(static_cast<int>(cursore));
 }
 
 void CasellaCoefficiente::contextMenuEvent(QContextMenuEvent* evento) {

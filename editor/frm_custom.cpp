@@ -177,8 +177,10 @@ Frm_Custom::Frm_Custom(const QString& titoloMessaggi, QWidget* parent)
     setWindowTitle(QStringLiteral("Definizione termoelementi personalizzati"));
     setWindowIcon(IconaEditor());
     // Fixed single border without minimise and maximise boxes, above every
-    // other window.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // other window. A dialog, so that the desktop learns of the transient
+    // parent the main window gives it and keeps it above that window and out
+    // of the task bar: a plain window's transient parent is not passed on.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     // Closing only hides the editor: it never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "editor/casella.h"
 #include "editor/frm_custom.h"
 #include "engine/catalogo.h"
 #include "engine/finestra.h"
@@ -81,9 +82,12 @@ void Frm_Custom::ImpostaNome(const QString& indice) {
     const std::string codice = sensore == NessunSensore ? std::string() : CodiceSensore(sensore);
     const QString salvato =
         servizi::RifilaSpazi(QString::fromStdString(LeggiIni(codice, "Nome", "")));
-    nomeSensore = servizi::RifilaSpazi(servizi::ChiediTesto(
+    const QString risposta = servizi::RifilaSpazi(servizi::ChiediTesto(
         QStringLiteral("Nome del sensore:"),
         QStringLiteral("Definizione del sensore personalizzato"), salvato, this));
+    // Cut to what the settings file gives back, so that the name saved is the
+    // name read back.
+    nomeSensore = servizi::RifilaSpazi(risposta.left(LunghezzaCasella));
 }
 
 } // namespace velistra

@@ -95,6 +95,23 @@ class Domande {
         return risposta.size() >= 12 && Numero32(risposta, 8) != 0;
     }
 
+    // The first 32-bit value of property `nome` of window `finestra`, such as
+    // the window a window is transient for; 0 when it has no such property.
+    std::uint32_t ValoreDi(std::uint32_t finestra, const char* nome) {
+        const std::uint32_t atomo = Atomo(nome);
+        if (!atomo) return 0;
+        QByteArray richiesta;
+        richiesta += char(20); // GetProperty, any type, one 32-bit value
+        richiesta += char(0);
+        Aggiungi16(richiesta, 6);
+        for (const std::uint32_t parola : {finestra, atomo, 0u, 0u, 1u})
+            Aggiungi32(richiesta, parola);
+        const QByteArray risposta = Risposta(richiesta);
+        const bool trovato =
+            risposta.size() >= 36 && risposta[1] == 32 && Numero32(risposta, 16) >= 1;
+        return trovato ? Numero32(risposta, 32) : 0;
+    }
+
   private:
     static int Numero16(const QByteArray& b, int i) {
         return static_cast<unsigned char>(b[i]) | static_cast<unsigned char>(b[i + 1]) << 8;

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QSystemTrayIcon>
+#include <QWindow>
 
 #include "aiuto.h"
 #include "engine/stato.h"
@@ -38,6 +39,26 @@ QWidget* Apri(const Banco& banco) {
     QWidget* secondaria = FinestraPrincipale(finestra.toLatin1().constData());
     if (secondaria) (void)QTest::qWaitForWindowActive(secondaria);
     return secondaria;
+}
+
+// Runs the test function `prova` of this program again in a child process
+// under an X server with a window manager (Xvfb and openbox); skips when
+// either is not installed.
+void SottoX(const QString& prova) {
+    const QString manca = server_x::Mancante({"Xvfb", "openbox"});
+    if (!manca.isEmpty()) QSKIP(qPrintable(manca + QStringLiteral(" is not installed")));
+    server_x::ServerX server;
+    QVERIFY2(server.Avvia(QStringLiteral("1280x1024x24")), qPrintable(server.Errore()));
+    QVERIFY2(server.AvviaGestore(), qPrintable(server.Errore()));
+
+    QProcess figlio;
+    figlio.setProcessEnvironment(server.Ambiente());
+    figlio.setProcessChannelMode(QProcess::MergedChannels);
+    figlio.start(QCoreApplication::applicationFilePath(), {prova});
+    const bool finito = figlio.waitForFinished(60000);
+    const QString uscita = QString::fromUtf8(figlio.readAll());
+    QVERIFY(finito);
+    QVERIFY2(figlio.exitCode() == 0, qPrintable(uscita));
 }
 
 } // namespace
@@ -140,6 +161,35 @@ class TestFinestreSecondarie : public QObject {
         QVERIFY(banco->isEnabled());
     }
 
+    // The window opened through its menu item is a transient window of the
+    // main one, and on X the desktop is told so (WM_TRANSIENT_FOR), which
+    // keeps it above the main window and out of the task bar.
+    void transitoriaDellaPrincipale_data() { Finestre(); }
+    void transitoriaDellaPrincipale() {
+        // The X display, read before the bench clears it for the program.
+        const int display = qEnvironmentVariable("DISPLAY").section(u':', 1).toInt();
+        Banco banco;
+        QWidget* secondaria = Apri(banco);
+        QVERIFY(secondaria);
+        QVERIFY(secondaria->windowHandle());
+        QCOMPARE(secondaria->windowHandle()->transientParent(), banco->windowHandle());
+        if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+            server_x::Domande x(display);
+            QTRY_COMPARE(x.ValoreDi(std::uint32_t(secondaria->winId()), "WM_TRANSIENT_FOR"),
+                         std::uint32_t(banco->winId()));
+        }
+        QVERIFY(!secondaria->close());
+        QCOMPARE(Apri(banco), secondaria);
+        QCOMPARE(secondaria->windowHandle()->transientParent(), banco->windowHandle());
+        QVERIFY(!secondaria->close());
+    }
+
+    // The same under an X server with a window manager (Xvfb and openbox):
+    // the test runs itself there in a child process.
+    void transitoriaDellaPrincipaleSottoX() {
+        SottoX(QStringLiteral("transitoriaDellaPrincipale"));
+    }
+
     // The about box stands centred on the main window. Measured on the two
     // windows' areas inside their frames, which the window manager reports
     // with every move: the frames it draws around both are alike, and the
@@ -160,23 +210,7 @@ class TestFinestreSecondarie : public QObject {
 
     // The same under an X server with a window manager (Xvfb and openbox),
     // where the fault showed: the test runs itself there in a child process.
-    void informazioniCentrateSottoX() {
-        const QString manca = server_x::Mancante({"Xvfb", "openbox"});
-        if (!manca.isEmpty()) QSKIP(qPrintable(manca + QStringLiteral(" is not installed")));
-        server_x::ServerX server;
-        QVERIFY2(server.Avvia(QStringLiteral("1280x1024x24")), qPrintable(server.Errore()));
-        QVERIFY2(server.AvviaGestore(), qPrintable(server.Errore()));
-
-        QProcess figlio;
-        figlio.setProcessEnvironment(server.Ambiente());
-        figlio.setProcessChannelMode(QProcess::MergedChannels);
-        figlio.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("informazioniCentrate")});
-        const bool finito = figlio.waitForFinished(60000);
-        const QString uscita = QString::fromUtf8(figlio.readAll());
-        QVERIFY(finito);
-        QVERIFY2(figlio.exitCode() == 0, qPrintable(uscita));
-    }
+    void informazioniCentrateSottoX() { SottoX(QStringLiteral("informazioniCentrate")); }
 };
 
 QTEST_MAIN(TestFinestreSecondarie)

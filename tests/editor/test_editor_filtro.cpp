@@ -10,6 +10,7 @@
 #include <QProcess>
 
 #include "aiuto_editor.h"
+#include "editor/casella.h"
 #include "tests/server_x.h"
 
 using namespace velistra;
@@ -51,8 +52,9 @@ void Lascia(QLineEdit* casella, const QString& testo) {
 }
 
 // Runs the test function `prova` of this program again under a fresh X
-// server; skips when Xvfb is not installed.
-void SottoXvfb(const QString& prova) {
+// server, only its data row `riga` when one is given; skips when Xvfb is not
+// installed.
+void SottoXvfb(const QString& prova, const QString& riga = {}) {
     if (!server_x::Mancante({"Xvfb"}).isEmpty())
         QSKIP("no X server to keep a selection: Xvfb is not installed");
     server_x::ServerX server;
@@ -61,13 +63,14 @@ void SottoXvfb(const QString& prova) {
     QProcess figlio;
     figlio.setProcessEnvironment(server.Ambiente());
     figlio.setProcessChannelMode(QProcess::MergedChannels);
-    figlio.start(QCoreApplication::applicationFilePath(), {prova});
+    figlio.start(QCoreApplication::applicationFilePath(),
+                 {riga.isEmpty() ? prova : prova + u':' + riga});
     const bool finito = figlio.waitForFinished(60000);
     const QByteArray uscita = figlio.readAll();
     QVERIFY2(finito, uscita.constData());
-    QVERIFY2(figlio.exitCode() == 0 &&
-                 uscita.contains("PASS   : TestEditorFiltro::" + prova.toLatin1() + "()"),
-             uscita.constData());
+    const QByteArray passata =
+        "PASS   : TestEditorFiltro::" + prova.toLatin1() + '(' + riga.toLatin1() + ')';
+    QVERIFY2(figlio.exitCode() == 0 && uscita.contains(passata), uscita.constData());
 }
 
 } // namespace
@@ -253,7 +256,9 @@ class TestEditorFiltro : public QObject {
     }
 
     // Text that arrives by a paste or a drop passes the filter one character
-    // at a time, each as if typed at that point.
+    // at a time, each as if typed at that point. A paste replaces the
+    // selected text: the selection goes first, then the characters pass the
+    // filter against what remains.
     void incolla_data() {
         QTest::addColumn<QString>("via");
         QTest::addColumn<QString>("prima");
@@ -272,12 +277,31 @@ class TestEditorFiltro : public QObject {
             riga("niente_che_passi") << ""
                                      << "abc; +"
                                      << "";
-            // The box entered with a click holds its text selected: the first
-            // character that passes replaces it; a minus sign does not pass.
-            if (QString::fromLatin1(via) != QStringLiteral("trascinamento"))
-                riga("sul_valore_selezionato") << "12"
-                                               << "-7,5"
-                                               << "7.5";
+            // The box entered with a click holds its text selected; a drop
+            // lands where the text is let go, leaving the rest as it was.
+            if (QString::fromLatin1(via) == QStringLiteral("trascinamento")) continue;
+            riga("sul_valore_selezionato") << "12"
+                                           << "-7,5"
+                                           << "-7.5";
+            riga("segno_ed_esponente_sul_valore") << "2"
+                                                  << "-5.775E-7"
+                                                  << "-5.775E-7";
+            riga("punto_iniziale_sul_valore") << "2.5"
+                                              << ".5"
+                                              << "0.5";
+            riga("segno_sul_valore") << "7"
+                                     << "-2.5"
+                                     << "-2.5";
+            riga("virgola_ed_esponente_sul_valore") << "3"
+                                                    << "1,5E-3"
+                                                    << "1.5E-3";
+            riga("lettere_sul_valore") << "12"
+                                       << "x-1y2"
+                                       << "-12";
+            // Nothing that passes leaves the value and its selection alone.
+            riga("niente_che_passi_sul_valore") << "12"
+                                                << "abc; +"
+                                                << "12";
         }
     }
     void incolla() {
@@ -296,6 +320,128 @@ class TestEditorFiltro : public QObject {
         if (via == QStringLiteral("menu")) ScegliIncolla(casella);
         if (via == QStringLiteral("trascinamento")) Lascia(casella, testo);
         QCOMPARE(casella->text(), dopo);
+    }
+
+    // A signed coefficient pasted into PT100's box B, the value that was
+    // there selected by the click that entered it, is the value "Applica"
+    // saves. A drop and a middle click place the text where they point, so
+    // for those the user first empties the box with Backspace. A middle click
+    // needs a real X server to keep a selection: offscreen its row runs again
+    // under a fresh Xvfb, when there is one.
+    void incolla_con_segno_salvato_data() {
+        QTest::addColumn<QString>("via");
+        for (const char* via : {"Ctrl+V", "Shift+Insert", "menu", "trascinamento", "clic_centrale"})
+            QTest::newRow(via) << QString::fromLatin1(via);
+    }
+    void incolla_con_segno_salvato() {
+        QFETCH(QString, via);
+        const bool centrale = via == QStringLiteral("clic_centrale");
+        if (centrale && !QGuiApplication::clipboard()->supportsSelection()) {
+            SottoXvfb(QStringLiteral("incolla_con_segno_salvato"), via);
+            return;
+        }
+        Banco banco("[PT100]\r\nR0=100\r\nA=3.9083E-3\r\nB=-1E-7\r\nC=-4.183E-12\r\n");
+        banco.Scegli(Pt100);
+        constexpr int CasellaB = 36;
+        QLineEdit* casella = banco.Casella(CasellaB);
+        const QString valore = QStringLiteral("-5.775E-7");
+        banco.Scrivi(CasellaB, QString());
+        QCOMPARE(casella->selectedText(), QStringLiteral("-1E-7"));
+        if (centrale) {
+            QTest::qWait(20);
+            QGuiApplication::clipboard()->setText(valore, QClipboard::Selection);
+        } else {
+            QGuiApplication::clipboard()->setText(valore);
+        }
+        if (via == QStringLiteral("Ctrl+V"))
+            QTest::keyClick(casella, Qt::Key_V, Qt::ControlModifier);
+        if (via == QStringLiteral("Shift+Insert"))
+            QTest::keyClick(casella, Qt::Key_Insert, Qt::ShiftModifier);
+        if (via == QStringLiteral("menu")) ScegliIncolla(casella);
+        if (via == QStringLiteral("trascinamento")) {
+            QTest::keyClick(casella, Qt::Key_Backspace);
+            Lascia(casella, valore);
+        }
+        if (centrale) {
+            QTest::keyClick(casella, Qt::Key_Backspace);
+            QTest::mouseClick(casella, Qt::MiddleButton, {}, casella->rect().center());
+        }
+        QCOMPARE(casella->text(), valore);
+
+        banco.Clic("Cmd_Applica");
+        QCOMPARE(Banco::Valore("PT100", "B"), valore);
+        QVERIFY(banco.Ini().contains("B=-5.775E-7"));
+    }
+
+    // A paste of a hundred thousand characters fills the box up to its
+    // length and leaves the rest of the text out.
+    void incolla_testo_lunghissimo_data() {
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("dopo");
+        const QString cifre(100000, u'7');
+        QString misto = QStringLiteral("-");
+        while (misto.size() < 100000)
+            misto += QStringLiteral("a1");
+        for (const char* via : {"Ctrl+V", "trascinamento"}) {
+            QTest::addRow("%s_cifre", via)
+                << QString::fromLatin1(via) << cifre << QString(LunghezzaCasella, u'7');
+            QTest::addRow("%s_segno_lettere_e_cifre", via)
+                << QString::fromLatin1(via) << misto
+                << QStringLiteral("-") + QString(LunghezzaCasella - 1, u'1');
+        }
+    }
+    void incolla_testo_lunghissimo() {
+        QFETCH(QString, via);
+        QFETCH(QString, testo);
+        QFETCH(QString, dopo);
+        Banco banco(IniConA00(QStringLiteral("12")));
+        QLineEdit* casella = banco.Casella(0);
+        banco.Scrivi(0, QString());
+        if (via == QStringLiteral("Ctrl+V")) {
+            QGuiApplication::clipboard()->setText(testo);
+            QTest::keyClick(casella, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(casella, Qt::Key_Backspace);
+            Lascia(casella, testo);
+        }
+        QCOMPARE(casella->text().size(), dopo.size());
+        QCOMPARE(casella->text(), dopo);
+    }
+
+    // A box holds at most as many characters as a read of the settings file
+    // gives back, typed or pasted: the value shown is the one saved, and the
+    // one loaded again from the file.
+    void lunghezza_massima_data() {
+        QTest::addColumn<bool>("incollato");
+        QTest::newRow("digitato") << false;
+        QTest::newRow("incollato") << true;
+    }
+    void lunghezza_massima() {
+        QFETCH(bool, incollato);
+        Banco banco(IniConA00(QStringLiteral("12")));
+        QLineEdit* casella = banco.Casella(0);
+        const QString cifre = QStringLiteral("1.") + QString(298, u'3');
+        if (incollato) {
+            banco.Scrivi(0, QString());
+            QGuiApplication::clipboard()->setText(cifre);
+            QTest::keyClick(casella, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            banco.Scrivi(0, cifre);
+        }
+        const QString atteso = cifre.left(LunghezzaCasella);
+        QCOMPARE(casella->text(), atteso);
+
+        banco.Clic("Cmd_Applica");
+        QCOMPARE(Banco::Valore("TC B", "A00"), atteso);
+        banco.Scegli(TcB);
+        QCOMPARE(casella->text(), atteso);
+        banco.Clic("Cmd_Applica");
+        QCOMPARE(Banco::Valore("TC B", "A00"), atteso);
+        QVERIFY(banco.Ini().contains("A00=" + atteso.toLatin1() + "\r\n"));
+        // Every box, editable or not, holds no more.
+        for (int i = 0; i < NumeroCaselle; ++i)
+            QCOMPARE(banco.Casella(i)->maxLength(), LunghezzaCasella);
     }
 
     // A middle click pastes the system's selection at the point clicked, and

@@ -123,6 +123,11 @@ class TestEditorNomeIntervalli : public QObject {
         QTest::newRow("annulla") << std::optional<QString>() << "";
         QTest::newRow("vuoto") << std::optional<QString>("") << "";
         QTest::newRow("solo_spazi") << std::optional<QString>("    ") << "";
+        // A name longer than a read of the settings file gives back is cut to
+        // that length, blanks at its new end trimmed as well.
+        QTest::newRow("troppo_lungo")
+            << std::optional<QString>(QString(253, u'n') + u' ' + QString(46, u'x'))
+            << QString(253, u'n');
     }
     void nome() {
         QFETCH(std::optional<QString>, risposta);
@@ -140,6 +145,11 @@ class TestEditorNomeIntervalli : public QObject {
         QCOMPARE(Banco::Valore("PT100", "Nome"), QStringLiteral("Sonda"));
         banco.Clic("Cmd_Applica");
         QCOMPARE(Banco::Valore("PT100", "Nome"), nome);
+        // The file holds no more than the name read back.
+        QByteArray scritto = "<assente>";
+        for (const QByteArray& riga : banco.Ini().split('\n'))
+            if (riga.startsWith("Nome=")) scritto = riga.mid(5).trimmed();
+        QCOMPARE(QString::fromLatin1(scritto), nome);
     }
 
     // "N" proposes the stored name, not one given before and not yet saved.
