@@ -2,7 +2,7 @@
 // A private X server for the tests that need a real one: Xvfb on a display
 // it picks itself (-displayfd), with a window manager (openbox) or a
 // notification area (trayer) when asked, each waited for until it is ready.
-// Everything it started ends with it. Qt Core and POSIX only, for GoogleTest
+// Everything it started ends with it. Qt Core and libxcb only, for GoogleTest
 // and Qt Test programs alike.
 
 #include <QByteArray>
@@ -11,19 +11,15 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QThread>
 
-#include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace server_x {
 
@@ -41,159 +37,114 @@ inline QString Mancante(std::initializer_list<const char*> programmi,
     return {};
 }
 
-// A bare client connection to display `numero`, enough to ask whether a
-// selection has an owner or the root window has a property.
+// Questions to the server at display `numero`, over a connection of its
+// own that ends with the object (libxcb). A request the server refuses, for
+// instance about a window that no longer exists, gets no answer here (a null
+// window, no property) instead of ending the program.
 class Domande {
   public:
     explicit Domande(int numero) {
-        char percorso[64];
-        std::snprintf(percorso, sizeof percorso, "/tmp/.X11-unix/X%d", numero);
-        // The server listens on the abstract name first, on the file too.
-        for (const bool astratto : {true, false}) {
-            Chiudi();
-            canale = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            if (canale < 0) return;
-            sockaddr_un indirizzo{};
-            indirizzo.sun_family = AF_UNIX;
-            const std::size_t lunghezza = std::strlen(percorso);
-            std::memcpy(indirizzo.sun_path + (astratto ? 1 : 0), percorso, lunghezza);
-            const auto misura = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + lunghezza +
-                                                       (astratto ? 1 : 0));
-            if (::connect(canale, reinterpret_cast<const sockaddr*>(&indirizzo), misura) == 0)
-                break;
-        }
-        if (!Saluta()) Chiudi();
+        const std::string nome = ':' + std::to_string(numero);
+        connessione = xcb_connect(nome.c_str(), nullptr);
+        if (!xcb_connection_has_error(connessione))
+            radice = xcb_setup_roots_iterator(xcb_get_setup(connessione)).data->root;
     }
-    ~Domande() { Chiudi(); }
+    ~Domande() { xcb_disconnect(connessione); }
     Domande(const Domande&) = delete;
     Domande& operator=(const Domande&) = delete;
 
-    // Whether selection `nome` has an owner.
+    // Whether the connection stands.
+    bool Connessa() const { return radice && !xcb_connection_has_error(connessione); }
+    // The root window of the screen; none when the server did not answer.
+    xcb_window_t Radice() const { return radice; }
+
+    // Whether selection `nome` has an owner. The server drops the owner as
+    // soon as its window is gone.
     bool HaProprietario(const char* nome) {
-        const std::uint32_t atomo = Atomo(nome);
+        const xcb_atom_t atomo = Atomo(nome);
         if (!atomo) return false;
-        QByteArray richiesta;
-        richiesta += char(23); // GetSelectionOwner
-        richiesta += char(0);
-        Aggiungi16(richiesta, 2);
-        Aggiungi32(richiesta, atomo);
-        const QByteArray risposta = Risposta(richiesta);
-        return risposta.size() >= 12 && Numero32(risposta, 8) != 0;
+        const auto risposta =
+            Chiedi(xcb_get_selection_owner_reply, xcb_get_selection_owner(connessione, atomo));
+        return risposta && risposta->owner != XCB_NONE;
     }
 
-    // Whether the root window has property `nome`.
-    bool RadiceHa(const char* nome) {
-        const std::uint32_t atomo = Atomo(nome);
-        if (!atomo) return false;
-        QByteArray richiesta;
-        richiesta += char(20); // GetProperty, any type, no value
-        richiesta += char(0);
-        Aggiungi16(richiesta, 6);
-        for (const std::uint32_t parola : {radice, atomo, 0u, 0u, 0u})
-            Aggiungi32(richiesta, parola);
-        const QByteArray risposta = Risposta(richiesta);
-        return risposta.size() >= 12 && Numero32(risposta, 8) != 0;
+    // Whether window `finestra` has property `nome`.
+    bool Ha(xcb_window_t finestra, const char* nome) {
+        return Proprieta(finestra, nome) != nullptr;
+    }
+    bool RadiceHa(const char* nome) { return Ha(radice, nome); }
+
+    // The first 32-bit value of property `nome` of `finestra` (a window, a
+    // number); 0 when it has none.
+    std::uint32_t Valore(xcb_window_t finestra, const char* nome) {
+        const auto risposta = Proprieta(finestra, nome);
+        if (!risposta || risposta->format != 32 ||
+            xcb_get_property_value_length(risposta.get()) < 4)
+            return 0;
+        return *static_cast<const std::uint32_t*>(xcb_get_property_value(risposta.get()));
     }
 
-    // The first 32-bit value of property `nome` of window `finestra`, such as
-    // the window a window is transient for; 0 when it has no such property.
-    std::uint32_t ValoreDi(std::uint32_t finestra, const char* nome) {
-        const std::uint32_t atomo = Atomo(nome);
-        if (!atomo) return 0;
-        QByteArray richiesta;
-        richiesta += char(20); // GetProperty, any type, one 32-bit value
-        richiesta += char(0);
-        Aggiungi16(richiesta, 6);
-        for (const std::uint32_t parola : {finestra, atomo, 0u, 0u, 1u})
-            Aggiungi32(richiesta, parola);
-        const QByteArray risposta = Risposta(richiesta);
-        const bool trovato =
-            risposta.size() >= 36 && risposta[1] == 32 && Numero32(risposta, 16) >= 1;
-        return trovato ? Numero32(risposta, 32) : 0;
+    // Whether a window manager has answered from its event loop: asks it
+    // (again) for the frame extents of a window of this connection, a window
+    // never shown, and tells whether they have been set.
+    bool GestoreRisponde() {
+        if (!Connessa()) return false;
+        if (!sonda) {
+            sonda = xcb_generate_id(connessione);
+            xcb_create_window(connessione, XCB_COPY_FROM_PARENT, sonda, radice, -10, -10, 1, 1, 0,
+                              XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        } else if (Ha(sonda, "_NET_FRAME_EXTENTS")) {
+            return true;
+        }
+        xcb_client_message_event_t richiesta{};
+        richiesta.response_type = XCB_CLIENT_MESSAGE;
+        richiesta.format = 32;
+        richiesta.window = sonda;
+        richiesta.type = Atomo("_NET_REQUEST_FRAME_EXTENTS");
+        xcb_send_event(connessione, 0, radice,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&richiesta));
+        xcb_flush(connessione);
+        return false;
     }
 
   private:
-    static int Numero16(const QByteArray& b, int i) {
-        return static_cast<unsigned char>(b[i]) | static_cast<unsigned char>(b[i + 1]) << 8;
-    }
-    static std::uint32_t Numero32(const QByteArray& b, int i) {
-        return std::uint32_t(Numero16(b, i)) | std::uint32_t(Numero16(b, i + 2)) << 16;
-    }
-    static void Aggiungi16(QByteArray& b, std::uint32_t n) {
-        b += char(n & 0xff);
-        b += char(n >> 8 & 0xff);
-    }
-    static void Aggiungi32(QByteArray& b, std::uint32_t n) {
-        Aggiungi16(b, n & 0xffff);
-        Aggiungi16(b, n >> 16);
-    }
+    struct Libera {
+        void operator()(void* p) const { std::free(p); }
+    };
+    template <typename T> using Risposta = std::unique_ptr<T, Libera>;
 
-    // The connection setup, little-endian, no authorisation; keeps the
-    // root window of the first screen.
-    bool Saluta() {
-        if (!Invia(QByteArray("l\0\x0b\0\0\0\0\0\0\0\0\0", 12))) return false;
-        const QByteArray testa = Ricevi(8);
-        if (testa.size() < 8 || testa[0] != 1) return false;
-        const QByteArray dati = Ricevi(4 * Numero16(testa, 6));
-        if (dati.size() < 32) return false;
-        const int venditore = Numero16(dati, 16);
-        const int formati = static_cast<unsigned char>(dati[21]);
-        const int schermo = 32 + (venditore + 3) / 4 * 4 + 8 * formati;
-        if (dati.size() < schermo + 4) return false;
-        radice = Numero32(dati, schermo);
-        return true;
+    // The reply to the request of `biglietto`; null when the server refused
+    // it or the connection failed.
+    template <typename T, typename Biglietto>
+    Risposta<T> Chiedi(T* (*risposta)(xcb_connection_t*, Biglietto, xcb_generic_error_t**),
+                       Biglietto biglietto) {
+        xcb_generic_error_t* errore = nullptr;
+        Risposta<T> esito(risposta(connessione, biglietto, &errore));
+        std::free(errore);
+        return esito;
     }
-    void Chiudi() {
-        if (canale >= 0) ::close(canale);
-        canale = -1;
+    xcb_atom_t Atomo(const char* nome) {
+        if (!radice) return XCB_NONE;
+        const auto risposta = Chiedi(
+            xcb_intern_atom_reply,
+            xcb_intern_atom(connessione, 0, static_cast<std::uint16_t>(std::strlen(nome)), nome));
+        return risposta ? risposta->atom : XCB_NONE;
     }
-    bool Invia(const QByteArray& byte) {
-        qsizetype fatti = 0;
-        while (canale >= 0 && fatti < byte.size()) {
-            const auto n = ::write(canale, byte.constData() + fatti, byte.size() - fatti);
-            if (n <= 0) return false;
-            fatti += n;
-        }
-        return canale >= 0;
-    }
-    QByteArray Ricevi(qsizetype quanti) {
-        QByteArray byte(quanti, '\0');
-        qsizetype fatti = 0;
-        while (canale >= 0 && fatti < quanti) {
-            pollfd attesa{canale, POLLIN, 0};
-            if (::poll(&attesa, 1, 5000) != 1) break;
-            const auto n = ::read(canale, byte.data() + fatti, quanti - fatti);
-            if (n <= 0) break;
-            fatti += n;
-        }
-        byte.truncate(fatti);
-        return byte;
-    }
-    // The reply to `richiesta`; empty on an error.
-    QByteArray Risposta(const QByteArray& richiesta) {
-        if (!radice || !Invia(richiesta)) return {};
-        QByteArray risposta = Ricevi(32);
-        if (risposta.size() < 32 || risposta[0] != 1) return {};
-        risposta += Ricevi(4 * qsizetype(Numero32(risposta, 4)));
+    // Property `nome` of `finestra`, its first word only.
+    Risposta<xcb_get_property_reply_t> Proprieta(xcb_window_t finestra, const char* nome) {
+        const xcb_atom_t atomo = Atomo(nome);
+        if (!atomo || !finestra) return nullptr;
+        auto risposta =
+            Chiedi(xcb_get_property_reply, xcb_get_property(connessione, 0, finestra, atomo,
+                                                            XCB_GET_PROPERTY_TYPE_ANY, 0, 1));
+        if (risposta && risposta->type == XCB_NONE) risposta.reset();
         return risposta;
     }
-    std::uint32_t Atomo(const char* nome) {
-        const QByteArray testo(nome);
-        QByteArray richiesta;
-        richiesta += char(16); // InternAtom
-        richiesta += char(0);
-        Aggiungi16(richiesta, 2 + (testo.size() + 3) / 4);
-        Aggiungi16(richiesta, testo.size());
-        Aggiungi16(richiesta, 0);
-        richiesta += testo;
-        while (richiesta.size() % 4)
-            richiesta += char(0);
-        const QByteArray risposta = Risposta(richiesta);
-        return risposta.size() >= 12 ? Numero32(risposta, 8) : 0;
-    }
 
-    int canale = -1;
-    std::uint32_t radice = 0;
+    xcb_connection_t* connessione = nullptr;
+    xcb_window_t radice = XCB_NONE;
+    xcb_window_t sonda = XCB_NONE;
 };
 
 class ServerX {
@@ -231,9 +182,30 @@ class ServerX {
         return true;
     }
 
-    // Starts the window manager and waits until it holds the screen's
-    // manager selection and announces what it supports (it manages windows
-    // from then on; the announcement may outlive an earlier manager).
+    // Starts the window manager and waits until it manages windows: it owns
+    // the screen's manager selection, the root window lists what it supports,
+    // and it has answered, from its event loop, a request of this start's
+    // connection (GestoreRisponde).
+    //
+    // The answer is the proof. openbox takes the selection and sets its root
+    // window properties before the end of its start: a window mapped in the
+    // next 50-200 ms is never served and stays unmapped for good. A second
+    // openbox on the same server makes it worse. The root window keeps the
+    // first one's properties, as the server clears them only when its last
+    // client leaves and the tests' own programs stay connected:
+    // _NET_SUPPORTING_WM_CHECK even after SIGTERM, _NET_SUPPORTED and the
+    // rest after SIGKILL. A check built on them says "ready" the instant the
+    // new openbox takes the selection, before it has set anything, and a
+    // window then mapped and waited for never shows: the second start stalls.
+    // The check window's id cannot tell the two apart either: the new openbox
+    // gets the old one's client slot, hence the same window ids; and asking
+    // about that window before the new one has made it is refused (BadWindow),
+    // which Xlib's default error handler turns into the end of the program.
+    // The selection owner and the answer are facts of the running manager:
+    // the server drops the owner with the old manager, the answer lands on a
+    // window of a connection closed before any restart, and a refused request
+    // here only means "not yet".
+    //
     // A manager that ends or stays unready is started again, up to three
     // times: under a heavy load one now and then never got ready.
     bool AvviaGestore() {
@@ -242,7 +214,8 @@ class ServerX {
             gestore = Nuovo(Ambiente());
             gestore->start(Programma("openbox", cartelle), {QStringLiteral("--sm-disable")});
             if (Aspetta(*gestore, "openbox", [](Domande& x) {
-                    return x.HaProprietario("WM_S0") && x.RadiceHa("_NET_SUPPORTED");
+                    return x.HaProprietario("WM_S0") && x.RadiceHa("_NET_SUPPORTED") &&
+                           x.GestoreRisponde();
                 }))
                 return true;
         }
@@ -314,10 +287,15 @@ class ServerX {
             return false;
         }
         const QDeadlineTimer scadenza(20000);
+        // A connection for this start only: it ends before any new start.
+        auto x = std::make_unique<Domande>(numeroDisplay);
         while (!scadenza.hasExpired() && processo.state() == QProcess::Running) {
-            Domande x(numeroDisplay);
-            if (pronto(x)) return true;
-            QThread::msleep(50);
+            if (!x->Connessa())
+                x = std::make_unique<Domande>(numeroDisplay);
+            else if (pronto(*x))
+                return true;
+            // Also notices at once a program that has ended.
+            processo.waitForFinished(50);
         }
         errore =
             QLatin1String(nome) + (processo.state() == QProcess::Running

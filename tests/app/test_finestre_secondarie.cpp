@@ -175,7 +175,7 @@ class TestFinestreSecondarie : public QObject {
         QCOMPARE(secondaria->windowHandle()->transientParent(), banco->windowHandle());
         if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
             server_x::Domande x(display);
-            QTRY_COMPARE(x.ValoreDi(std::uint32_t(secondaria->winId()), "WM_TRANSIENT_FOR"),
+            QTRY_COMPARE(x.Valore(xcb_window_t(secondaria->winId()), "WM_TRANSIENT_FOR"),
                          std::uint32_t(banco->winId()));
         }
         QVERIFY(!secondaria->close());
