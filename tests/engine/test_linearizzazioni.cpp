@@ -65,19 +65,36 @@ TEST_F(CalcoloDalDisplay, KaZeroMillivoltSiLeggeZeroSenzaSegno) {
     EXPECT_EQ(FormattaNumero(t, Calcolatore.FormatoGradi), "0.0");
 }
 
-TEST_F(CalcoloDalDisplay, SensoreSenzaFunzioneNelloStatoDaFuoriCampo) {
-    for (int standard : {1}) {
-        Seleziona(TcL, standard);
-        EXPECT_EQ(Segnale("100"), FuoriCampo);
-        EXPECT_EQ(Temperatura("5"), FuoriCampo);
-        Seleziona(TcU, 1, true);
-        EXPECT_EQ(Segnale("100"), FuoriCampo);
-        EXPECT_EQ(Temperatura("5"), FuoriCampo);
-    }
-    Seleziona(-1);
+// L and U have no ITS-90 function and no custom set; with no sensor there is
+// nothing to convert.
+struct CasoSenzaFunzione {
+    const char* nome;
+    int sensore;
+    int standard;
+    bool cst;
+};
+
+void PrintTo(const CasoSenzaFunzione& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class SenzaFunzione : public CalcoloDalDisplay,
+                      public ::testing::WithParamInterface<CasoSenzaFunzione> {};
+
+TEST_P(SenzaFunzione, DaFuoriCampo) {
+    const CasoSenzaFunzione& c = GetParam();
+    Seleziona(c.sensore, c.standard, c.cst);
     EXPECT_EQ(Segnale("100"), FuoriCampo);
     EXPECT_EQ(Temperatura("5"), FuoriCampo);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, SenzaFunzione,
+                         ::testing::Values(CasoSenzaFunzione{"L_its90", TcL, 1, false},
+                                           CasoSenzaFunzione{"U_its90", TcU, 1, false},
+                                           CasoSenzaFunzione{"L_cst", TcL, 1, true},
+                                           CasoSenzaFunzione{"U_cst", TcU, 1, true},
+                                           CasoSenzaFunzione{"nessun_sensore", -1, 1, false}),
+                         NomeRiga);
 
 TEST_F(CalcoloDalDisplay, FuoriCampoNonVieneConvertitoNeArrotondato) {
     Seleziona(TcL, 1);
