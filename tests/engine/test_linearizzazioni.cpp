@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <ostream>
 #include <string>
 #include <tuple>
 
 #include "engine/catalogo.h"
+#include "engine/cst.h"
 #include "engine/limiti.h"
 #include "engine/linearizzazioni.h"
 #include "engine/numeri.h"
@@ -267,6 +270,47 @@ TEST_F(CalcoloDalDisplay, IlGiuntoFreddoSpostaLEstremo) {
     EXPECT_EQ(Temperatura("-9.83496"), -269.999);
     Calcolatore.GiuntoFreddoMv = -0.00001;
     EXPECT_EQ(Temperatura("-9.83496"), FuoriCampo); // the junction at -9.83497 mV
+}
+
+// The rule follows the function in force, not the standard: a custom E set
+// holding the ITS-90 reference function (IEC 60584-1, µV) gives -270 °C for
+// the ITS-90 limit, which the custom sets use.
+TEST_F(CalcoloDalDisplay, ConUnInsiemePersonaleIlLimiteDaLEstremo) {
+    constexpr std::array<double, 14> sotto{0.0,
+                                           58.665508708,
+                                           0.045410977124,
+                                           -0.00077998048686,
+                                           -2.5800160843e-5,
+                                           -5.9452583057e-7,
+                                           -9.3214058667e-9,
+                                           -1.0287605534e-10,
+                                           -8.0370123621e-13,
+                                           -4.3979497391e-15,
+                                           -1.6414776355e-17,
+                                           -3.9673619516e-20,
+                                           -5.5827328721e-23,
+                                           -3.4657842013e-26};
+    constexpr std::array<double, 11> sopra{0.0,
+                                           58.66550871,
+                                           0.045032275582,
+                                           2.8908407212e-5,
+                                           -3.3056896652e-7,
+                                           6.502440327e-10,
+                                           -1.9197495504e-13,
+                                           -1.2536600497e-15,
+                                           2.1489217569e-18,
+                                           -1.4388041782e-21,
+                                           3.5960899481e-25};
+    CoefficientiCST& e = ModificaCST(TcE);
+    std::copy(sotto.begin(), sotto.end(), e.serie[0].coefficienti.begin());
+    std::copy(sopra.begin(), sopra.end(), e.serie[1].coefficienti.begin());
+    e.serie[0].attiva = e.serie[1].attiva = true;
+    Seleziona(TcE, StandardIts90, true);
+    EXPECT_EQ(Temperatura("-9.83496"), -270.0);
+    EXPECT_EQ(Temperatura("-9.83497"), FuoriCampo);
+    // With the series below 0 °C switched off nothing answers.
+    e.serie[0].attiva = false;
+    EXPECT_EQ(Temperatura("-9.83496"), FuoriCampo);
 }
 
 // Every stated signal limit of a thermocouple or resistance thermometer, in
