@@ -1,6 +1,7 @@
 #include "engine/limiti.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "engine/catalogo.h"
@@ -9,10 +10,6 @@
 namespace velistra {
 
 namespace {
-
-struct Intervallo {
-    double min, max;
-};
 
 // Signal ranges (mV for thermocouples, Ohm for the others) under IPTS-68 and
 // ITS-90; the custom sets use the ITS-90 column. L and U have no ITS-90 row.
@@ -68,19 +65,38 @@ Intervallo GradiF{0, 0};
 
 } // namespace
 
-void ImpostaLimitiSegnale() {
+std::optional<Intervallo> CampoSegnale() {
     const int i = Calcolatore.IndiceSensore;
-    if (!SensoreValido(i)) return;
+    if (!SensoreValido(i)) return std::nullopt;
     const RigaSegnale& riga = TabellaSegnale[i];
-    if (StatoInVigore() == StatoConversione::Ipts68) {
-        Segnale = riga.ipts68;
-    } else if (riga.its90) {
-        Segnale = *riga.its90;
+    if (StatoInVigore() == StatoConversione::Ipts68) return riga.ipts68;
+    return riga.its90;
+}
+
+std::optional<Intervallo> CampoGradiC() {
+    if (!SensoreValido(Calcolatore.IndiceSensore)) return std::nullopt;
+    return TabellaGradiC[Calcolatore.IndiceSensore];
+}
+
+double UnitaUltimaCifra(double limite) {
+    // The limits carry a handful of decimals at most: the first power of ten
+    // that makes the limit a whole number, to the rounding of doubles, gives
+    // their count.
+    constexpr int MassimoDecimali = 9;
+    int decimali = 1;
+    for (; decimali < MassimoDecimali; ++decimali) {
+        const double scalato = limite * std::pow(10.0, decimali);
+        if (std::fabs(scalato - std::round(scalato)) <= 1e-6) break;
     }
+    return std::pow(10.0, -decimali);
+}
+
+void ImpostaLimitiSegnale() {
+    if (const std::optional<Intervallo> campo = CampoSegnale()) Segnale = *campo;
 }
 
 void ImpostaLimitiGradiC() {
-    if (SensoreValido(Calcolatore.IndiceSensore)) GradiC = TabellaGradiC[Calcolatore.IndiceSensore];
+    if (const std::optional<Intervallo> campo = CampoGradiC()) GradiC = *campo;
 }
 
 void ImpostaLimitiGradiF() {

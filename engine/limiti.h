@@ -1,6 +1,8 @@
 #pragma once
 // Range limits of every sensor, checked before each conversion.
 
+#include <optional>
+
 namespace velistra {
 
 // Kind of range check.
@@ -26,5 +28,21 @@ EsitoLimiti ControllaLimiti(double valore, int tipo);
 bool VerificaLimiti(double valore, int tipo);
 // Forgets the limit pairs, as at program start.
 void AzzeraLimiti();
+
+// A range, bounds included.
+struct Intervallo {
+    double min, max;
+};
+
+// The signal range (mV or Ohm) of the selected sensor under the conversions
+// in force, and its range in °C, as the checks state them; nothing where the
+// sensor has none (no sensor; L and U outside IPTS-68). Neither touches the
+// limits of the last check.
+std::optional<Intervallo> CampoSegnale();
+std::optional<Intervallo> CampoGradiC();
+
+// One unit of the last decimal digit of a limit as the range message writes
+// it, with at least one decimal: 1e-5 for -9.83496, 0.1 for 391.0 and for 0.
+double UnitaUltimaCifra(double limite);
 
 } // namespace velistra

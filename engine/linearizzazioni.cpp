@@ -1,10 +1,13 @@
 #include "engine/linearizzazioni.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/catalogo.h"
 #include "engine/finestra.h"
 #include "engine/gradi.h"
+#include "engine/limiti.h"
 #include "engine/numeri.h"
 #include "engine/ricerca.h"
 #include "engine/stato.h"
@@ -71,9 +74,51 @@ double Segnale(double t) {
     return Converti(VersoSegnale, t);
 }
 
+// A signal in mV or Ohm in the unit of the functions: µV for a thermocouple.
+double InUnitaFunzione(double segnale) {
+    return SegnaleInMillivolt(Calcolatore.IndiceSensore) ? segnale * 1000.0 : segnale;
+}
+
+// The stated signal limits of thermocouples and resistance thermometers are
+// the signals at the ends of the temperature range written to a few digits,
+// and a limit written outward can lie a hair beyond what the function gives
+// at that end: E, N and T stop at -270 °C with a polynomial that reaches
+// nothing lower, so their stated lower limit finds no temperature. A target
+// that the search could not answer, lying beyond the signal at an end of the
+// temperature range by no more than one unit of the last digit of that end's
+// stated limit, and not beyond the limit itself, is that end. (A thermistor's
+// signal range, 0 to 900000 Ohm, is not the image of its temperatures.)
+double EstremoRaggiunto(double y) {
+    const int i = Calcolatore.IndiceSensore;
+    if (!SensoreValido(i) || Catalogo[i].genere == Genere::Termistore) return FuoriCampo;
+    const std::optional<Intervallo> segnale = CampoSegnale();
+    const std::optional<Intervallo> gradi = CampoGradiC();
+    if (!segnale || !gradi) return FuoriCampo;
+    const double alMinimo = Segnale(gradi->min);
+    const double alMassimo = Segnale(gradi->max);
+    if (alMinimo == FuoriCampo || alMassimo == FuoriCampo || alMinimo == alMassimo)
+        return FuoriCampo;
+    // The end whose signal lies on the target's side, and the stated limit
+    // of that side.
+    const bool crescente = alMassimo > alMinimo;
+    const bool versoIlBasso = y < std::min(alMinimo, alMassimo);
+    const bool versoLAlto = y > std::max(alMinimo, alMassimo);
+    if (!versoIlBasso && !versoLAlto) return FuoriCampo;
+    const double estremo = versoIlBasso == crescente ? gradi->min : gradi->max;
+    const double valoreEstremo = versoIlBasso == crescente ? alMinimo : alMassimo;
+    const double limite = versoIlBasso ? segnale->min : segnale->max;
+    const bool entroIlLimite =
+        versoIlBasso ? y >= InUnitaFunzione(limite) : y <= InUnitaFunzione(limite);
+    // The unit gets a margin for the rounding of doubles in the difference.
+    const double unita = InUnitaFunzione(UnitaUltimaCifra(limite)) * (1 + 1e-9);
+    if (entroIlLimite && std::fabs(y - valoreEstremo) <= unita) return estremo;
+    return FuoriCampo;
+}
+
 // Temperature in °C of the selected sensor for a signal (µV or Ohm).
 double Temperatura(double y) {
-    return Converti(VersoTemperatura, y);
+    const double t = Converti(VersoTemperatura, y);
+    return t == FuoriCampo ? EstremoRaggiunto(y) : t;
 }
 
 } // namespace

@@ -9,7 +9,9 @@ namespace velistra {
 // Temperature in the unit in force for a signal as the display shows it (mV
 // for a thermocouple or no sensor, Ohm otherwise; a thermocouple's voltage is
 // measured against the cold-junction voltage), rounded to DecimaliGradi, or
-// FuoriCampo.
+// FuoriCampo. A signal that the function never reaches, lying between a
+// stated signal limit and the function's signal at that end of the
+// temperature range, gives that end.
 double TemperaturaDaSegnale(double segnale);
 // Signal for a temperature in the unit in force: mV against the cold-junction
 // voltage (rounded to DecimaliMv) for a thermocouple, Ohm (rounded to

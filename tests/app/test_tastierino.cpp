@@ -201,6 +201,36 @@ class TestTastierino : public QObject {
         QCOMPARE(banco.Display(), QStringLiteral("5"));
     }
 
+    // The limit that the range message states converts: E's lower limit,
+    // typed as a user does (digits, "-", F2), is -270 °C; one digit further
+    // out it is refused with the range.
+    void limiteDichiarato_data() {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QStringList>("righe");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("E, 9.83496, -, F2")
+            << "9.83496-" << QStringList{"-9.83496 [mV] = -270.0 [°C]"} << "-270.0";
+        QTest::newRow("E, 9.83497, -, F2")
+            << "9.83497-"
+            << QStringList{"-9.83497 [mV] = Errore", "Valori ammessi tra -9.83496 e 76.37282 [mV] "}
+            << "Errore";
+    }
+    void limiteDichiarato() {
+        QFETCH(QString, numero);
+        QFETCH(QStringList, righe);
+        QFETCH(QString, display);
+        Banco banco;
+        banco.ClicSensore(velistra::TcE);
+        banco.ClicNumero(numero);
+        const qsizetype prima = banco.Storico().size();
+        banco.Premi(Qt::Key_F2);
+        QStringList attese;
+        for (const QString& riga : righe)
+            attese << (riga.startsWith(QStringLiteral("Valori")) ? Locale(riga) : riga);
+        QCOMPARE(banco.Storico().mid(prima), attese);
+        QCOMPARE(banco.Display(), display);
+    }
+
     void fuoriCampoConInsiemePersonale() {
         Banco banco(IniCstK);
         banco.ClicTasto(Cst);

@@ -4,7 +4,9 @@
 
 #include <stdlib.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -20,10 +22,38 @@
 namespace velistra {
 namespace {
 
+// The thermocouple sections of the settings file and how many coefficient
+// keys each series has there ("A00" to "A06" is 7), written out.
+struct SezioneTc {
+    const char* sezione;
+    TipoSensore sensore;
+    std::array<int, MassimoSerie> chiavi;
+};
+
+constexpr SezioneTc SezioniTc[] = {
+    {"TC J", TcJ, {9, 9, 0}},     {"TC B", TcB, {7, 9, 0}},  {"TC E", TcE, {14, 11, 0}},
+    {"TC K", TcK, {11, 10, 0}},   {"TC N", TcN, {9, 11, 0}}, {"TC Ni", TcNi, {8, 10, 0}},
+    {"TC Pl2", TcPl2, {6, 7, 0}}, {"TC R", TcR, {10, 6, 5}}, {"TC S", TcS, {9, 5, 5}},
+    {"TC T", TcT, {15, 9, 0}},    {"TC W", TcW, {6, 9, 0}},  {"TC W3", TcW3, {8, 8, 0}},
+    {"TC W5", TcW5, {7, 7, 0}},
+};
+
+// The section of every sensor, by index.
+constexpr const char* Sezioni[NumeroSensori] = {
+    "TC B", "TC E", "TC J", "TC K",  "TC L",  "TC N",  "TC Ni",  "TC Pl2", "TC R", "TC S",
+    "TC T", "TC U", "TC W", "TC W3", "TC W5", "PT100", "PT1000", "Ni100",  "NTC",  "KTY"};
+
+// A coefficient key written out: its series letter and two digits.
+std::string Chiave(char lettera, int i) {
+    char testo[16];
+    std::snprintf(testo, sizeof testo, "%c%02d", lettera, i);
+    return testo;
+}
+
 // Every number of the store is 0, every switch off and every name empty.
 void VerificaVuoto() {
     for (int i = 0; i < NumeroSensori; ++i) {
-        SCOPED_TRACE(Catalogo[i].codice);
+        SCOPED_TRACE(Sezioni[i]);
         const CoefficientiCST& set = DatiCST(i);
         for (const SerieCST& serie : set.serie) {
             for (double c : serie.coefficienti)
@@ -105,7 +135,7 @@ TEST(ArchivioCST, SerieConLeLunghezzeDiOgniTipo) {
                                                      {TcL, 0, 0, 0},
                                                      {TcU, 0, 0, 0},
                                                      {Pt100, 0, 0, 0}}) {
-        SCOPED_TRACE(Catalogo[c.sensore].codice);
+        SCOPED_TRACE(Sezioni[c.sensore]);
         const CoefficientiCST& set = DatiCST(c.sensore);
         EXPECT_EQ(set.serie[0].lunghezza, c.serie1);
         EXPECT_EQ(set.serie[1].lunghezza, c.serie2);
@@ -160,22 +190,24 @@ TEST_F(ConFileImpostazioni, NumeriConVirgolaDecimale) {
 
 TEST_F(ConFileImpostazioni, InterruttoriDelleSerie) {
     struct Caso {
+        const char* sezione;
         TipoSensore sensore;
         const char* testo;
         bool acceso;
     };
-    const std::vector<Caso> casi{{TcJ, "SI", true},    {TcB, " si ", true}, {TcE, "Si", true},
-                                 {TcK, "si", true},    {TcN, "S", false},   {TcNi, "YES", false},
-                                 {TcPl2, "NO", false}, {TcR, "", false},    {TcS, "1", false}};
+    const std::vector<Caso> casi{
+        {"TC J", TcJ, "SI", true},      {"TC B", TcB, " si ", true}, {"TC E", TcE, "Si", true},
+        {"TC K", TcK, "si", true},      {"TC N", TcN, "S", false},   {"TC Ni", TcNi, "YES", false},
+        {"TC Pl2", TcPl2, "NO", false}, {"TC R", TcR, "", false},    {"TC S", TcS, "1", false}};
     std::vector<std::string> righe;
     for (const Caso& c : casi) {
-        righe.push_back("[" + std::string(Catalogo[c.sensore].codice) + "]");
+        righe.push_back(std::string("[") + c.sezione + "]");
         righe.push_back(std::string("Serie_1=") + c.testo);
     }
     ScriviFile(righe);
     CaricaCST();
     for (const Caso& c : casi) {
-        SCOPED_TRACE(Catalogo[c.sensore].codice);
+        SCOPED_TRACE(c.sezione);
         EXPECT_EQ(DatiCST(c.sensore).serie[0].attiva, c.acceso);
         EXPECT_FALSE(DatiCST(c.sensore).serie[1].attiva);
     }
@@ -194,21 +226,21 @@ TEST_F(ConFileImpostazioni, TerzaSerieSoloPerRES) {
 // the last one of a series is not read at all.
 TEST_F(ConFileImpostazioni, ChiaviELunghezzeDelleSerie) {
     std::vector<std::string> righe;
-    for (const FormatoTc& formato : FormatiTc) {
-        righe.push_back("[" + std::string(Catalogo[formato.sensore].codice) + "]");
+    for (const SezioneTc& sezione : SezioniTc) {
+        righe.push_back(std::string("[") + sezione.sezione + "]");
         for (int s = 0; s < MassimoSerie; ++s)
-            for (int i = 0; i <= formato.lunghezze[s]; ++i)
-                righe.push_back(ChiaveCoefficiente(static_cast<char>('A' + s), i) + "=" +
+            for (int i = 0; i <= sezione.chiavi[s]; ++i)
+                righe.push_back(Chiave(static_cast<char>('A' + s), i) + "=" +
                                 std::to_string(100 * (s + 1) + i));
     }
     ScriviFile(righe);
     CaricaCST();
-    for (const FormatoTc& formato : FormatiTc) {
-        SCOPED_TRACE(Catalogo[formato.sensore].codice);
+    for (const SezioneTc& sezione : SezioniTc) {
+        SCOPED_TRACE(sezione.sezione);
         for (int s = 0; s < MassimoSerie; ++s) {
-            const SerieCST& serie = DatiCST(formato.sensore).serie[s];
+            const SerieCST& serie = DatiCST(sezione.sensore).serie[s];
             for (int i = 0; i < MassimoCoefficienti; ++i)
-                EXPECT_EQ(serie.coefficienti[i], i < formato.lunghezze[s] ? 100 * (s + 1) + i : 0.0)
+                EXPECT_EQ(serie.coefficienti[i], i < sezione.chiavi[s] ? 100 * (s + 1) + i : 0.0)
                     << "series " << s + 1 << " entry " << i;
         }
     }
@@ -236,13 +268,13 @@ TEST_F(ConFileImpostazioni, SerieDueDelTipoJFinoAB08EA09MaiLetto) {
 TEST_F(ConFileImpostazioni, NomiSenzaSpaziESempreVuotiPerLUENi100) {
     std::vector<std::string> righe;
     for (int i = 0; i < NumeroSensori; ++i) {
-        righe.push_back("[" + std::string(Catalogo[i].codice) + "]");
+        righe.push_back(std::string("[") + Sezioni[i] + "]");
         righe.push_back("Nome=  Sonda " + std::to_string(i) + "  ");
     }
     ScriviFile(righe);
     CaricaCST();
     for (int i = 0; i < NumeroSensori; ++i) {
-        SCOPED_TRACE(Catalogo[i].codice);
+        SCOPED_TRACE(Sezioni[i]);
         const bool senzaNome = i == TcL || i == TcU || i == Ni100;
         EXPECT_EQ(NomiCST(i), senzaNome ? "" : "Sonda " + std::to_string(i));
     }
@@ -355,7 +387,7 @@ TEST_F(ConFileImpostazioni, FileScrittoAMano) {
 
     // Everything the file does not hold keeps its default.
     for (int i : {TcJ, TcB, TcE, TcN, TcT, TcW5, Pt1000}) {
-        SCOPED_TRACE(Catalogo[i].codice);
+        SCOPED_TRACE(Sezioni[i]);
         for (const SerieCST& serie : DatiCST(i).serie) {
             EXPECT_FALSE(serie.attiva);
             for (double c : serie.coefficienti)

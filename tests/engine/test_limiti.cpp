@@ -50,6 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLimite{"Ntc_0ohm", Ntc, 1, LimiteSegnale, 0, true},
                       CasoLimite{"Ntc_oltre", Ntc, 1, LimiteSegnale, 900000.5, false},
                       CasoLimite{"G_ipts68_fino_a_38_56", TcW, 0, LimiteSegnale, 38.56, true},
+                      CasoLimite{"E_its90_minimo", TcE, 1, LimiteSegnale, -9.83496, true},
+                      CasoLimite{"E_its90_sotto", TcE, 1, LimiteSegnale, -9.83497, false},
+                      CasoLimite{"N_its90_minimo", TcN, 1, LimiteSegnale, -4.34514, true},
+                      CasoLimite{"N_its90_sotto", TcN, 1, LimiteSegnale, -4.34515, false},
+                      CasoLimite{"T_its90_minimo", TcT, 1, LimiteSegnale, -6.25751, true},
+                      CasoLimite{"T_its90_sotto", TcT, 1, LimiteSegnale, -6.25752, false},
+                      CasoLimite{"E_ipts68_minimo", TcE, 0, LimiteSegnale, -9.83503, true},
+                      CasoLimite{"E_ipts68_sotto", TcE, 0, LimiteSegnale, -9.83504, false},
+                      CasoLimite{"T_ipts68_minimo", TcT, 0, LimiteSegnale, -6.25759, true},
+                      CasoLimite{"T_ipts68_sotto", TcT, 0, LimiteSegnale, -6.25760, false},
                       CasoLimite{"infinito_rifiutato", TcK, 1, LimiteSegnale, INFINITY, false},
                       CasoLimite{"nan_rifiutato", TcK, 1, LimiteSegnale, NAN, false}),
     NomeRiga);
@@ -124,6 +134,43 @@ TEST_F(Campi, UnTipoSconosciutoOUnSensoreSenzaRigaLascianoILimitiPrecedenti) {
     EXPECT_TRUE(VerificaLimiti(50, LimiteSegnale));
     EXPECT_EQ(Calcolatore.LimiteMin, -6.45774);
     EXPECT_EQ(Calcolatore.LimiteMax, 54.81856);
+}
+
+// The ranges as stated, read without a check: the limits of the last check
+// stay as they were.
+TEST_F(Campi, ICampiDelSensoreNonToccanoILimitiDellUltimoControllo) {
+    Seleziona(TcK, 1);
+    VerificaLimiti(0, LimiteGradiF);
+    Seleziona(TcE, 0);
+    ASSERT_TRUE(CampoSegnale().has_value());
+    EXPECT_EQ(CampoSegnale()->min, -9.83503);
+    EXPECT_EQ(CampoSegnale()->max, 76.35751);
+    ASSERT_TRUE(CampoGradiC().has_value());
+    EXPECT_EQ(CampoGradiC()->min, -270);
+    EXPECT_EQ(CampoGradiC()->max, 1000);
+    EXPECT_EQ(Calcolatore.LimiteMin, -454);
+    EXPECT_EQ(Calcolatore.LimiteMax, 2498);
+    // L has no ITS-90 range, no sensor has no range at all.
+    Seleziona(TcL, 1);
+    EXPECT_FALSE(CampoSegnale().has_value());
+    EXPECT_TRUE(CampoGradiC().has_value());
+    Seleziona(NessunSensore, 1);
+    EXPECT_FALSE(CampoSegnale().has_value());
+    EXPECT_FALSE(CampoGradiC().has_value());
+}
+
+// The last digit of a limit as the range message writes it ("####0.0#####").
+TEST(UnitaUltimaCifra, DalleCifreDelLimite) {
+    struct Caso {
+        double limite;
+        double unita;
+    };
+    for (const Caso& c : {Caso{-9.83496, 1e-5}, Caso{13.8135, 1e-4}, Caso{52.078, 1e-3},
+                          Caso{18.52, 1e-2}, Caso{-0.1, 0.1}, Caso{391.0, 0.1}, Caso{0, 0.1},
+                          Caso{900000, 0.1}, Caso{0.00227, 1e-5}, Caso{-6.2576, 1e-4}}) {
+        SCOPED_TRACE(c.limite);
+        EXPECT_DOUBLE_EQ(UnitaUltimaCifra(c.limite), c.unita);
+    }
 }
 
 TEST_F(Campi, OgniLimiteInFahrenheitEQuelloInCelsiusConvertito) {
