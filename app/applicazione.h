@@ -9,9 +9,6 @@ namespace velistra {
 // The program's name and icon as the desktop shows them (task bar, window
 // switchers, notification area).
 void ImpostaIdentita(QApplication& applicazione);
-// The toolkit's style for the program's windows: the platform's own, with
-// the icons that no window shows at start-up made on first use.
-void ImpostaStile();
 // Italian texts for the toolkit's own buttons and dialogs.
 void CaricaTraduzioneItaliana(QApplication& applicazione);
 // The user's decimal and grouping signs, from the system's locale.

@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+#include "app/geometria.h"
 #include "app/tasti.h"
 
 namespace velistra {
@@ -43,9 +44,10 @@ constexpr QRgb BordoAcceso = qRgb(96, 146, 228);
 constexpr QRgb LuceAltaAcceso = qRgb(246, 250, 255);
 constexpr QRgb LuceBassaAcceso = qRgb(196, 219, 252);
 
-// Layout of the face, in pixels of the client area.
-constexpr QSize MisuraFinestra(536, 384);
-constexpr QSize MisuraFaccia(535, 383);
+// Layout of the face, in pixels of the client area. The face's size and the indicators' places
+// are those of the window (geometria.h).
+constexpr QSize MisuraFinestra(LarghezzaFaccia, AltezzaFaccia);
+constexpr QSize MisuraFaccia = AreaImmagineFaccia.size();
 constexpr QRect PannelloSinistro(4, 4, 262, 375);
 constexpr QRect FinestraSpie(12, 12, 245, 89);
 constexpr QRect Striscia(12, 105, 245, 30);
@@ -54,11 +56,11 @@ constexpr int DivisorioY = 228; // between the sensor keys and the keypad
 constexpr int DivisorioDa = 14;
 constexpr int DivisorioA = 254;
 
-// Sizes of the indicator pictures.
-constexpr QSize MisuraPiastra(204, 42);
-constexpr QSize MisuraStandard(110, 21);
-constexpr QSize MisuraGradi(48, 21);
-constexpr QSize MisuraSegnale(47, 21);
+// Sizes of the indicator pictures: those of the indicators that show them.
+constexpr QSize MisuraPiastra = PosizionePiastra.InPixel().size();
+constexpr QSize MisuraStandard = PosizioneStandard.InPixel().size();
+constexpr QSize MisuraGradi = PosizioneGradi.InPixel().size();
+constexpr QSize MisuraSegnale = PosizioneSegnale.InPixel().size();
 
 // Key caps: the groups differ by the tint of the cap, as the captions differ by colour.
 enum class Gruppo { Sensore, Cifra, Funzione };

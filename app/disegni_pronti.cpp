@@ -1,76 +1,35 @@
 #include "app/disegni_pronti.h"
 
-#include <QImage>
-
-#include <zlib.h>
-
-#include <algorithm>
-#include <cstddef>
-#include <cstdint>
-#include <iterator>
-#include <vector>
-
 namespace velistra {
 
 namespace {
 
-// A picture's exact pixels of 32 bits, as runs of equal pixels (a count,
-// then the pixel), deflated.
-struct Pronta {
-    int larghezza;
-    int altezza;
-    int formato; // QImage::Format
-    std::size_t tratti;
-    const unsigned char* byte;
-    std::size_t misura;
-};
-
-#include "app/disegni_pronti_dati.inc"
-
-// Unpacks the runs straight into the image the pixmap then takes over.
-QPixmap Decodifica(const Pronta& pronta) {
-    QImage immagine(pronta.larghezza, pronta.altezza, static_cast<QImage::Format>(pronta.formato));
-    if (immagine.isNull() || immagine.depth() != 32 ||
-        immagine.bytesPerLine() != qsizetype(pronta.larghezza) * 4)
-        return QPixmap();
-    std::vector<std::uint32_t> tratti(2 * pronta.tratti);
-    auto lunghezza = static_cast<uLongf>(tratti.size() * sizeof(std::uint32_t));
-    if (uncompress(reinterpret_cast<Bytef*>(tratti.data()), &lunghezza, pronta.byte,
-                   static_cast<uLong>(pronta.misura)) != Z_OK ||
-        lunghezza != tratti.size() * sizeof(std::uint32_t))
-        return QPixmap();
-    auto* pixel = reinterpret_cast<std::uint32_t*>(immagine.bits());
-    std::size_t resto = std::size_t(pronta.larghezza) * std::size_t(pronta.altezza);
-    for (std::size_t i = 0; i < tratti.size(); i += 2) {
-        const std::size_t quanti = tratti[i];
-        if (quanti > resto) return QPixmap();
-        pixel = std::fill_n(pixel, quanti, tratti[i + 1]);
-        resto -= quanti;
-    }
-    if (resto != 0) return QPixmap();
-    return QPixmap::fromImage(std::move(immagine));
+// A picture painted when the program was built, from the program's resources.
+QPixmap Carica(const QString& nome) {
+    return QPixmap(QStringLiteral(":/disegni/") + nome, "PNG");
 }
 
 } // namespace
 
 QPixmap FacciaDipinta() {
-    return Decodifica(Faccia);
+    return Carica(QStringLiteral("faccia.png"));
 }
 
 QPixmap IndicatoreDipinto(Immagine immagine) {
-    const auto numero = static_cast<std::size_t>(immagine);
-    if (numero == 0 || numero >= std::size(Immagini)) return QPixmap();
-    return Decodifica(*Immagini[numero]);
+    const int numero = static_cast<int>(immagine);
+    if (numero < 1 || numero > static_cast<int>(Immagine::PiastraKty)) return QPixmap();
+    return Carica(QStringLiteral("immagine_%1.png").arg(numero));
 }
 
 QPixmap IndicatoreSpento(Indicatore indicatore) {
-    return Decodifica(*Spente[static_cast<std::size_t>(indicatore)]);
+    return Carica(QStringLiteral("spenta_%1.png").arg(static_cast<int>(indicatore)));
 }
 
 QIcon IconaDipinta() {
+    // Each size is read when something first shows it.
     QIcon icona;
-    icona.addPixmap(Decodifica(Icona16));
-    icona.addPixmap(Decodifica(Icona32));
+    for (const int lato : {16, 32})
+        icona.addFile(QStringLiteral(":/disegni/icona_%1.png").arg(lato), QSize(lato, lato));
     return icona;
 }
 

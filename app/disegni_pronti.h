@@ -1,7 +1,8 @@
 #pragma once
 // The calculator's artwork as it was painted when the program was built, by
-// the code of disegni.h: start-up decodes these pictures instead of painting
-// them.
+// the code of disegni.h (genera_disegni), kept as PNG files in the program's
+// resources under ":/disegni/": start-up loads these pictures instead of
+// painting them.
 
 #include <QIcon>
 #include <QPixmap>

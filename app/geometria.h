@@ -20,7 +20,7 @@ constexpr int Pixel(int twip) {
 
 struct RettangoloTwip {
     int sinistra, alto, larghezza, altezza;
-    QRect InPixel() const {
+    constexpr QRect InPixel() const {
         return QRect(Pixel(sinistra), Pixel(alto), Pixel(larghezza), Pixel(altezza));
     }
 };

@@ -10,7 +10,7 @@ namespace velistra {
 
 namespace {
 
-// Every picture is painted at its first showing and kept: the indicators
+// Every picture is loaded at its first showing and kept: the indicators
 // switch among a few dozen pictures for the whole run.
 const QPixmap& Dipinta(Indicatore genere, Immagine immagine) {
     static QHash<int, QPixmap> dipinte;

@@ -7,7 +7,6 @@
 int main(int argc, char* argv[]) {
     velistra::AzzeraMotore();
     QApplication applicazione(argc, argv);
-    velistra::ImpostaStile();
     velistra::ImpostaIdentita(applicazione);
     velistra::CaricaTraduzioneItaliana(applicazione);
     velistra::ImpostaSeparatoriDiSistema();

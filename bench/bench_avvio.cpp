@@ -1,12 +1,17 @@
 // The program's first start in a process of its own, from the process's
-// birth to its first frame, side by side with a bare Qt window of the same
-// size that paints once (bench/finestra_nuda.cpp). Each iteration starts
-// both, one after the other; the time is the program's, and the counters
-// give the bare window's time, both peak memories (maximum resident set) and
-// the two ratios. The program ends after its first frame by the environment
-// variable VELISTRA_FINE_AL_PRIMO_FRAME; it runs offscreen unless
-// QT_QPA_PLATFORM says otherwise, with a home of its own (no autostart
+// birth to its first frame, side by side with a bare Qt main window of the
+// same size with a menu bar and a label (bench/finestra_nuda.cpp). Each
+// iteration starts both, one after the other; the time is the program's, and
+// the counters give the bare window's time, both peak memories (maximum
+// resident set) and the two ratios. The program ends after its first frame by
+// the environment variable VELISTRA_FINE_AL_PRIMO_FRAME; it runs offscreen
+// unless QT_QPA_PLATFORM says otherwise, with a home of its own (no autostart
 // entry, so the window is shown).
+//
+// With VELISTRA_AVVIO_CONFRONTO naming another build of the program (say, an
+// older one), each iteration starts it too, and the counters add its time
+// and peak memory (confronto_ms, rss_confronto_KiB): two builds compared in
+// one run, under the same load.
 
 #include <benchmark/benchmark.h>
 
@@ -94,7 +99,9 @@ void BM_PrimoAvvioAConfronto(benchmark::State& stato) {
         return;
     }
     Ambiente ambiente(casa.path().toStdString());
+    const char* confronto = std::getenv("VELISTRA_AVVIO_CONFRONTO");
     double nuda = 0, rssProgramma = 0, rssNuda = 0, programma = 0;
+    double altro = 0, rssAltro = 0;
     for (auto _ : stato) {
         const Avvio p = Avvia(VELISTRA_PROGRAMMA, ambiente);
         const Avvio n = Avvia(VELISTRA_FINESTRA_NUDA, ambiente);
@@ -102,6 +109,15 @@ void BM_PrimoAvvioAConfronto(benchmark::State& stato) {
             stato.SkipWithError(p.riuscito ? "the bare window did not end"
                                            : "the program did not end after its first frame");
             return;
+        }
+        if (confronto) {
+            const Avvio c = Avvia(confronto, ambiente);
+            if (!c.riuscito) {
+                stato.SkipWithError("the compared program did not end after its first frame");
+                return;
+            }
+            altro += c.secondi;
+            rssAltro += c.rssKib;
         }
         stato.SetIterationTime(p.secondi);
         programma += p.secondi;
@@ -115,6 +131,10 @@ void BM_PrimoAvvioAConfronto(benchmark::State& stato) {
     stato.counters["rss_nuda_KiB"] = rssNuda / volte;
     stato.counters["tempo_x"] = programma / nuda;
     stato.counters["rss_x"] = rssProgramma / rssNuda;
+    if (confronto) {
+        stato.counters["confronto_ms"] = 1000 * altro / volte;
+        stato.counters["rss_confronto_KiB"] = rssAltro / volte;
+    }
 }
 BENCHMARK(BM_PrimoAvvioAConfronto)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,43 +1,55 @@
-// The yardstick of the start-up benchmark: a bare Qt window as large as the
-// calculator's face that paints a line of text once and ends after its
-// first frame. The text makes it load the font database, as every window
-// that shows a word does.
+// The yardstick of the start-up benchmark: a bare Qt main window with a menu
+// bar of a few menus over a label of one line of text, the label as large as
+// the calculator's face, that ends after its first frame as the program does
+// in its start-up measurement. The menus and the text make it load the font
+// database and the style's menu bar, as every window with a menu bar does.
 
 #include <QApplication>
-#include <QPainter>
+#include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-class FinestraNuda : public QWidget {
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter pittore(this);
-        pittore.fillRect(rect(), palette().color(QPalette::Dark));
-        pittore.drawText(rect(), Qt::AlignCenter, QStringLiteral("Velistra TC/RTD"));
-        if (dipinta) return;
-        dipinta = true;
-        // Ends as the program does in its start-up measurement: at once.
-        QTimer::singleShot(0, qApp, [] {
-            std::fflush(nullptr);
-            std::_Exit(0);
-        });
-    }
+// Ends the process on the turn of the event loop after the first paint of
+// the widget it watches.
+class FineAlPrimoFrame : public QObject {
+  public:
+    using QObject::QObject;
 
-  private:
-    bool dipinta = false;
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint) {
+            oggetto->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] {
+                std::fflush(nullptr);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
 };
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication applicazione(argc, argv);
-    FinestraNuda finestra;
-    finestra.setFixedSize(536, 384);
+    QMainWindow finestra;
+    for (const char* nome : {"File", "Modifica", "Aiuto"}) {
+        QMenu* menu = finestra.menuBar()->addMenu(QString::fromLatin1(nome));
+        menu->addAction(QStringLiteral("Voce"));
+    }
+    auto* etichetta = new QLabel(QStringLiteral("Velistra TC/RTD"));
+    etichetta->setAlignment(Qt::AlignCenter);
+    etichetta->setFixedSize(536, 384);
+    finestra.setCentralWidget(etichetta);
+    etichetta->installEventFilter(new FineAlPrimoFrame(&finestra));
     finestra.show();
     return applicazione.exec();
 }

@@ -2,13 +2,11 @@
 
 #include <QMenu>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QToolButton>
 
 #include "aiuto.h"
-#include "app/applicazione.h"
 #include "app/identita.h"
 #include "engine/catalogo.h"
 #include "engine/stato.h"
@@ -306,13 +304,9 @@ class TestAvvio : public QObject {
         QCOMPARE(velistra::FinestraRegistrata(), nullptr);
     }
 
-    // Under the program's style, a menu bar too narrow for its menus shows
-    // the platform style's arrow on its extension button (the arrow is
-    // fetched when first drawn). Last: the style stays for the process.
+    // A menu bar too narrow for its menus shows the style's own arrow on its
+    // extension button.
     void frecciaDellaBarraDeiMenu() {
-        velistra::ImpostaStile();
-        auto* stile = qobject_cast<QProxyStyle*>(QApplication::style());
-        QVERIFY(stile);
         QMainWindow finestra;
         QMenuBar* barra = finestra.menuBar();
         for (int n = 0; n < 8; ++n)
@@ -323,7 +317,7 @@ class TestAvvio : public QObject {
         auto* pulsante = barra->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
         QVERIFY(pulsante);
         QTRY_VERIFY(pulsante->isVisible());
-        const QIcon atteso = stile->baseStyle()->standardIcon(
+        const QIcon atteso = QApplication::style()->standardIcon(
             QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, barra);
         QVERIFY(!atteso.isNull());
         QVERIFY(!pulsante->icon().isNull());

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 
@@ -103,10 +104,12 @@ class TestDisegni : public QObject {
     }
 
     // The window shows what the drawing code painted when the program was
-    // built: the same pixels, every picture, nothing for unknown numbers.
+    // built, loaded from the PNG files of the program's resources: the same
+    // pixels, every picture, nothing for unknown numbers.
     void dipinteAllaCostruzioneComeIlDisegno() {
         using velistra::Immagine;
         using velistra::Indicatore;
+        QVERIFY(QFile::exists(QStringLiteral(":/disegni/faccia.png")));
         QCOMPARE(velistra::FacciaDipinta().toImage(), velistra::DisegnaFaccia().toImage());
         for (int numero = 1; numero <= 29; ++numero)
             QVERIFY2(velistra::IndicatoreDipinto(static_cast<Immagine>(numero)).toImage() ==
