@@ -4,7 +4,7 @@
 # for the tests and benchmarks too, otherwise only the calculator is built.
 set -euo pipefail
 
-PACCHETTI=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl1-mesa-dev zlib1g-dev fonts-liberation)
+PACCHETTI=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl1-mesa-dev fonts-liberation)
 PACCHETTI_TEST=(libgtest-dev libgmock-dev libbenchmark-dev clang-format desktop-file-utils libglib2.0-bin poppler-utils xvfb xdotool trayer openbox libxcb1-dev)
 TUTTO="${VELISTRA_TUTTO:-0}"
 [ "$TUTTO" = 1 ] && PACCHETTI+=("${PACCHETTI_TEST[@]}")
