@@ -5,6 +5,7 @@
 #include "app/comandi.h"
 #include "app/modi.h"
 #include "app/regolazioni.h"
+#include "app/testi.h"
 #include "app/vista_tasti.h"
 #include "engine/catalogo.h"
 #include "engine/numeri.h"
@@ -29,10 +30,6 @@ constexpr DidascaliaModo DidascalieTolleranza[] = {
     {TastoNum::Cst, "", ""},
     {TastoNum::GradiKelvin, "Toll. Class", "Calcola classe di tolleranza"},
 };
-
-QString Testo(std::string_view testo) {
-    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
-}
 
 // The thermocouple classes serve every sensor up to W5, the resistance
 // thermometer ones the sensors above.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/coda.h"
+#include "app/testi.h"
 
 namespace velistra {
 
@@ -82,10 +83,6 @@ constexpr Voce MenuBar[] = {
     Separatore(&A::MenuNull4, "MenuNull4"),
     Comando(&A::MenuAbout3, "MenuAbout3", "Elenco termoelementi personalizzati", "Ctrl+F1"),
 };
-
-QString Testo(std::string_view testo) {
-    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "app/pressione.h"
 #include "app/regolazioni.h"
 #include "app/storico.h"
+#include "app/testi.h"
 #include "engine/numeri.h"
 #include "engine/stato.h"
 #include "servizi/servizi.h"
@@ -15,13 +16,6 @@
 namespace velistra {
 
 namespace {
-
-const QString Errore = QStringLiteral("Errore");
-const QString RigaGiuntoFreddo = QStringLiteral("Impostazione giunto freddo: ");
-
-QString ConPunti(QString testo) {
-    return testo.replace(QLatin1Char(','), QLatin1Char('.'));
-}
 
 bool Cifra(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -145,7 +139,7 @@ void ComandiNumeri::Velistra_MenuImpostaCJ_Click() {
     const QString testo = schermo.Testo();
     const double giunto = LeggiNumero(testo.toStdString());
     if (!std::isfinite(giunto)) {
-        storico.Aggiungi(RigaGiuntoFreddo + testo + QStringLiteral(" [mV] = ") + Errore);
+        storico.Aggiungi(RigaGiuntoFreddo(testo + QStringLiteral(" [mV] = ") + Errore));
         schermo.ImpostaTesto(Errore);
         return;
     }

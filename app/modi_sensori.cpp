@@ -8,6 +8,7 @@
 #include "app/modi.h"
 #include "app/regolazioni.h"
 #include "app/storico.h"
+#include "app/testi.h"
 #include "app/vista_tasti.h"
 #include "engine/catalogo.h"
 #include "engine/stato.h"
@@ -65,7 +66,7 @@ void SensoriSpeciali::Commuta(const DatiModo& modo) {
 void SensoriSpeciali::Entra(const DatiModo& modo) {
     modi.Imposta(modo.modo, true);
     modi.Offri(Modo::Tolleranza, false);
-    storico.Aggiungi(QStringLiteral("Standard: ") + modo.standard);
+    storico.Aggiungi(RigaStandard(modo.standard));
     if (modo.indicatorePrima) indicatori.Mostra(Indicatore::Standard, modo.indicatore);
 
     for (int i = 0; i < NumeroSensori; ++i)

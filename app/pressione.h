@@ -47,23 +47,3 @@ class Pulsantiera {
 };
 
 } // namespace velistra
-
-namespace velistra {
-
-// Display names of the standard states, as the history reports them.
-enum class StatoStandard { Ipts68, Its90, CstNonDefinito, Personalizzato };
-inline QString NomeStandard(StatoStandard stato) {
-    switch (stato) {
-    case StatoStandard::Ipts68:
-        return QStringLiteral("IPTS 68");
-    case StatoStandard::Its90:
-        return QStringLiteral("ITS 90");
-    case StatoStandard::CstNonDefinito:
-        return QStringLiteral("ITS 90 (CST non definito)");
-    case StatoStandard::Personalizzato:
-        return QStringLiteral("Personalizzato (CST)");
-    }
-    return {};
-}
-
-} // namespace velistra

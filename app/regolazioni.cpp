@@ -5,8 +5,8 @@
 #include "app/disegni.h"
 #include "app/indicatori.h"
 #include "app/modi.h"
-#include "app/pressione.h"
 #include "app/storico.h"
+#include "app/testi.h"
 #include "app/vista_tasti.h"
 #include "engine/catalogo.h"
 #include "engine/numeri.h"
@@ -15,14 +15,6 @@
 namespace velistra {
 
 namespace {
-
-QString UnitaGradiTesto() {
-    return Calcolatore.UnitaGradi == UnitaCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
-}
-
-QString RigaStandard(StatoStandard stato) {
-    return QStringLiteral("Standard: ") + NomeStandard(stato);
-}
 
 Immagine ImmagineStandard() {
     return Calcolatore.Standard == StandardIpts68 ? Immagine::Ipts68 : Immagine::Its90;
@@ -39,7 +31,6 @@ double& Temperatura(TemperaturaTolleranza quale) {
 }
 
 const QString Uguale = QStringLiteral("= ");
-const QString RigaGiuntoFreddo = QStringLiteral("Impostazione giunto freddo: ");
 
 } // namespace
 
@@ -116,12 +107,12 @@ void Regolazioni::RifiutaCST() {
 
 void Regolazioni::ImpostaGiuntoFreddo(double millivolt, const QString& testo) {
     Calcolatore.GiuntoFreddoMv = millivolt;
-    storico.Aggiungi(RigaGiuntoFreddo + testo + QStringLiteral(" [mV]"));
+    storico.Aggiungi(RigaGiuntoFreddo(testo + QStringLiteral(" [mV]")));
 }
 
 void Regolazioni::AnnullaGiuntoFreddo() {
     Calcolatore.GiuntoFreddoMv = 0;
-    storico.Aggiungi(RigaGiuntoFreddo + QStringLiteral("Cancellata"));
+    storico.Aggiungi(RigaGiuntoFreddo(QStringLiteral("Cancellata")));
 }
 
 void Regolazioni::ImpostaPrecisione(bool aumentata) {

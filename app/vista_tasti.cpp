@@ -9,6 +9,7 @@
 #include "app/comandi.h"
 #include "app/disegni.h"
 #include "app/etichetta.h"
+#include "app/testi.h"
 #include "servizi/servizi.h"
 
 namespace velistra {
@@ -75,10 +76,6 @@ QWidget* CreaAreaNulla(QWidget* faccia, const QString& nome, const RettangoloTwi
     area->setObjectName(nome);
     area->setGeometry(posizione.InPixel());
     return area;
-}
-
-QString Testo(std::string_view testo) {
-    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
 }
 
 Etichetta* CreaTasto(QWidget* faccia, const QString& nome, std::string_view didascalia,
