@@ -50,7 +50,7 @@ void Regolazioni::StatoDiPartenza() {
     Calcolatore.UnitaGradi = UnitaFahrenheit;
     Calcolatore.Standard = StandardIpts68;
     Calcolatore.ModoCST = false;
-    modi.ImpostaTastiTolleranza(false);
+    Calcolatore.ModoTolleranza = false;
     Calcolatore.TemperaturaRilevata = 0;
     Calcolatore.TemperaturaTeorica = 0;
 }
@@ -123,6 +123,10 @@ void Regolazioni::ImpostaPrecisione(bool aumentata) {
 
 void Regolazioni::PrecisioneDiPartenza() {
     velistra::ImpostaPrecisione(false);
+}
+
+void Regolazioni::ImpostaTastiTolleranza(bool attivi) {
+    Calcolatore.ModoTolleranza = attivi;
 }
 
 void Regolazioni::MemorizzaTemperatura(TemperaturaTolleranza quale, double gradi) {

@@ -41,8 +41,9 @@ class Regolazioni {
     // IPTS-68 or ITS-90, the custom sets off: keys L and U (only under
     // IPTS-68), indicator, history line, the "CST" key (only under ITS-90).
     void ImpostaStandard(int standard);
-    // IPTS-68 without line or picture: leaving a special-sensor mode, whose
-    // indicator stays until the "STD" key is next pressed.
+    // IPTS-68 without line or picture: leaving a special-sensor mode while
+    // tolerance mode holds keys 15 to 20. The special mode's indicator stays
+    // until the "STD" key is next pressed.
     void RiportaIpts68();
 
     // The custom sets on or off: history line, description line, indicator.
@@ -59,6 +60,11 @@ class Regolazioni {
     void ImpostaPrecisione(bool aumentata);
     // Single precision as start-up ends, without a history line.
     void PrecisioneDiPartenza();
+
+    // Whether keys 15 to 20 take the branches of tolerance mode: only once
+    // entering the mode has brought °C, ITS-90 and no custom set with the
+    // normal keys, and no longer once the mode is left.
+    void ImpostaTastiTolleranza(bool attivi);
 
     // A tolerance temperature from the display, its line with "." as decimal
     // sign.

@@ -117,7 +117,6 @@ void Velistra::Velistra_Form_Load() {
 
     // No sensor, IPTS-68, °F so far: the keys below reach K, ITS-90 and °C.
     Velistra_Lab_Num_Click(TastoNum::Clear);
-    TCIniziale = TcK;
     Velistra_Lab_TC_Click(TCIniziale);
     Velistra_Lab_Num_Click(TastoNum::Std);
     Velistra_Lab_Num_Click(TastoNum::Unita);
