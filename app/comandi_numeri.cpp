@@ -1,7 +1,5 @@
 #include "app/comandi_numeri.h"
 
-#include <QAction>
-
 #include <cmath>
 
 #include "app/comandi.h"
@@ -74,8 +72,8 @@ ComandiNumeri::ComandiNumeri(Schermo& schermo, ListaStorico& storico, Regolazion
     comandi.Collega(&AzioniMenu::Menu_uV_mV, [this] { Velistra_Menu_uV_mV_Click(); });
     comandi.Collega(&AzioniMenu::MenuCopia, [this] { Velistra_MenuCopia_Click(); });
     comandi.Collega(&AzioniMenu::MenuIncolla, [this] { Velistra_MenuIncolla_Click(); });
-    MenuDoppiaPresisione = comandi.Collega(&AzioniMenu::MenuDoppiaPresisione,
-                                           [this] { Velistra_MenuDoppiaPresisione_Click(); });
+    comandi.Collega(&AzioniMenu::MenuDoppiaPresisione,
+                    [this] { Velistra_MenuDoppiaPresisione_Click(); });
     comandi.Collega(&AzioniMenu::MenuImpostaCJ, [this] { Velistra_MenuImpostaCJ_Click(); });
     comandi.Collega(&AzioniMenu::MenuAnnullaCJ, [this] { Velistra_MenuAnnullaCJ_Click(); });
 }
@@ -128,9 +126,8 @@ void ComandiNumeri::Velistra_MenuIncolla_Click() {
     schermo.ImpostaTesto(testo);
 }
 
-// The tick is the precision in force.
 void ComandiNumeri::Velistra_MenuDoppiaPresisione_Click() {
-    regolazioni.ImpostaPrecisione(InvertiSpunta(MenuDoppiaPresisione));
+    regolazioni.ImpostaPrecisione(!Calcolatore.PrecisioneAumentata);
 }
 
 // The display value is taken as mV, whatever it shows; one that no double

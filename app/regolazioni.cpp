@@ -40,9 +40,10 @@ QString NomeTemperatura(TemperaturaTolleranza quale) {
 }
 
 Regolazioni::Regolazioni(VistaTasti& tasti, Indicatori& indicatori, ListaStorico& storico,
-                         Modi& modi, const std::array<QAction*, 4>& comandiTermocoppia)
+                         Modi& modi, const std::array<QAction*, 4>& comandiTermocoppia,
+                         QAction* vocePrecisione)
     : tasti(tasti), indicatori(indicatori), storico(storico), modi(modi),
-      comandiTermocoppia(comandiTermocoppia) {}
+      comandiTermocoppia(comandiTermocoppia), vocePrecisione(vocePrecisione) {}
 
 void Regolazioni::StatoDiPartenza() {
     AzzeraStato();
@@ -117,12 +118,14 @@ void Regolazioni::AnnullaGiuntoFreddo() {
 
 void Regolazioni::ImpostaPrecisione(bool aumentata) {
     velistra::ImpostaPrecisione(aumentata);
+    vocePrecisione->setChecked(aumentata);
     storico.Aggiungi(aumentata ? QStringLiteral("Dati in doppia precisione")
                                : QStringLiteral("Dati in singola precisione"));
 }
 
 void Regolazioni::PrecisioneDiPartenza() {
     velistra::ImpostaPrecisione(false);
+    vocePrecisione->setChecked(false);
 }
 
 void Regolazioni::ImpostaTastiTolleranza(bool attivi) {

@@ -23,9 +23,10 @@ enum class TemperaturaTolleranza { Rilevata, Teorica };
 class Regolazioni {
   public:
     // `comandiTermocoppia` are the commands that only make sense for a
-    // thermoelectric voltage.
+    // thermoelectric voltage; `vocePrecisione` is the item whose tick shows
+    // the increased precision.
     Regolazioni(VistaTasti& tasti, Indicatori& indicatori, ListaStorico& storico, Modi& modi,
-                const std::array<QAction*, 4>& comandiTermocoppia);
+                const std::array<QAction*, 4>& comandiTermocoppia, QAction* vocePrecisione);
 
     // The state of start-up before its keys: no sensor, IPTS-68, °F, no
     // custom set, no tolerance temperatures.
@@ -56,7 +57,8 @@ class Regolazioni {
     void ImpostaGiuntoFreddo(double millivolt, const QString& testo);
     void AnnullaGiuntoFreddo();
 
-    // Single or increased precision of the number formats.
+    // Single or increased precision of the number formats: tick, history
+    // line.
     void ImpostaPrecisione(bool aumentata);
     // Single precision as start-up ends, without a history line.
     void PrecisioneDiPartenza();
@@ -78,6 +80,7 @@ class Regolazioni {
     ListaStorico& storico;
     Modi& modi;
     std::array<QAction*, 4> comandiTermocoppia;
+    QAction* vocePrecisione;
 };
 
 // The history name of a tolerance temperature: "Temperatura rilevata".

@@ -63,10 +63,10 @@ Velistra::Velistra(QWidget* parent) : QMainWindow(parent), coda(std::make_unique
 
     modi = std::make_unique<Modi>(
         *tasti, VociModi{azioni.MenuClassiTolleranza, azioni.MenuNi100, azioni.MenuNTC});
-    regolazioni =
-        std::make_unique<Regolazioni>(*tasti, *indicatori, *storico, *modi,
-                                      std::array{azioni.Menu_V_mV, azioni.Menu_uV_mV,
-                                                 azioni.MenuImpostaCJ, azioni.MenuAnnullaCJ});
+    regolazioni = std::make_unique<Regolazioni>(
+        *tasti, *indicatori, *storico, *modi,
+        std::array{azioni.Menu_V_mV, azioni.Menu_uV_mV, azioni.MenuImpostaCJ, azioni.MenuAnnullaCJ},
+        azioni.MenuDoppiaPresisione);
     tolleranza = std::make_unique<ClassiTolleranza>(*tasti, *regolazioni, *modi, *comandi, *this);
     speciali = std::make_unique<SensoriSpeciali>(*tasti, *indicatori, *storico, *regolazioni, *modi,
                                                  *comandi, *this, TCIniziale);
@@ -125,7 +125,7 @@ void Velistra::Velistra_Form_Load() {
     tray->AggiungiIconaTray();
     // With the autostart entry the window starts behind the icon.
     const bool avvioAutomatico = desktop::AvvioAutomaticoAttivo();
-    comandi->Azioni().MenuAvvioAuto->setChecked(avvioAutomatico);
+    comandiDesktop->ImpostaAvvioAutomatico(avvioAutomatico);
     tray->NascondiFinestra(avvioAutomatico);
 
     CaricaCST();

@@ -156,11 +156,10 @@ void FilaTasti::ImpostaGrassetto(bool grassetto) {
 }
 
 VistaTasti::VistaTasti(QWidget* faccia, CodaPressioni& coda, Collegamenti& comandi) {
-    MenuGrassetto = comandi.Collega(&AzioniMenu::MenuGrassetto,
-                                    [this] { ImpostaGrassetto(InvertiSpunta(MenuGrassetto)); });
-    MenuSottolinea = comandi.Collega(&AzioniMenu::MenuSottolinea, [this] {
-        SottolineaPassaggio = InvertiSpunta(MenuSottolinea);
-    });
+    MenuGrassetto =
+        comandi.Collega(&AzioniMenu::MenuGrassetto, [this] { ImpostaGrassetto(!Grassetto); });
+    MenuSottolinea = comandi.Collega(&AzioniMenu::MenuSottolinea,
+                                     [this] { ImpostaSottolinea(!SottolineaPassaggio); });
     // The hit areas come first, so that the keys lie over them.
     SulPassaggio(CreaAreaNulla(faccia, QStringLiteral("Img_TC_Null"), AreaSensori),
                  [this, &coda] { coda.Esegui([this] { Velistra_Img_TC_Null_MouseMove(); }); });
@@ -236,9 +235,16 @@ void VistaTasti::ColoraNormali() {
     tastierino.ColoraNormali();
 }
 
-void VistaTasti::ImpostaGrassetto(bool grassetto) {
-    sensori.ImpostaGrassetto(grassetto);
-    tastierino.ImpostaGrassetto(grassetto);
+void VistaTasti::ImpostaGrassetto(bool attivo) {
+    Grassetto = attivo;
+    MenuGrassetto->setChecked(attivo);
+    sensori.ImpostaGrassetto(attivo);
+    tastierino.ImpostaGrassetto(attivo);
+}
+
+void VistaTasti::ImpostaSottolinea(bool attivo) {
+    SottolineaPassaggio = attivo;
+    MenuSottolinea->setChecked(attivo);
 }
 
 } // namespace velistra
