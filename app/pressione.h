@@ -34,7 +34,13 @@ class Schermo {
 };
 
 // The window's two hubs: every key press and sensor selection, whoever asks
-// for it (a click, the keyboard, start-up, a mode), goes through them.
+// for it (a click, the keyboard, start-up, a mode), goes through them. Only
+// the user's clicks, keys and commands wait their turn in CodaPressioni. A
+// press asked for from inside another press or command (tolerance mode
+// pressing "°C/°F", "STD" and "CST"; the "STD" key selecting B in place of L
+// or U; a special-sensor mode selecting its sensor) runs at once, unqueued:
+// it re-enters the keypad or the selection while the outer press is still
+// under way, and the state it leaves is what the outer press goes on with.
 class Pulsantiera {
   public:
     // Presses a keypad key, also a disabled or hidden one.
