@@ -157,7 +157,7 @@ void FilaTasti::ImpostaGrassetto(bool grassetto) {
 
 VistaTasti::VistaTasti(QWidget* faccia, CodaPressioni& coda, Collegamenti& comandi) {
     MenuGrassetto =
-        comandi.Collega(&AzioniMenu::MenuGrassetto, [this] { ImpostaGrassetto(!Grassetto); });
+        comandi.Collega(&AzioniMenu::MenuGrassetto, [this] { ImpostaGrassetto(!grassetto); });
     MenuSottolinea = comandi.Collega(&AzioniMenu::MenuSottolinea,
                                      [this] { ImpostaSottolinea(!SottolineaPassaggio); });
     // The hit areas come first, so that the keys lie over them.
@@ -236,7 +236,7 @@ void VistaTasti::ColoraNormali() {
 }
 
 void VistaTasti::ImpostaGrassetto(bool attivo) {
-    Grassetto = attivo;
+    grassetto = attivo;
     MenuGrassetto->setChecked(attivo);
     sensori.ImpostaGrassetto(attivo);
     tastierino.ImpostaGrassetto(attivo);

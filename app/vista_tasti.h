@@ -111,7 +111,7 @@ class VistaTasti {
     QAction* MenuGrassetto = nullptr;
     QAction* MenuSottolinea = nullptr;
     // The two caption options; their ticks only show them.
-    bool Grassetto = false;
+    bool grassetto = false;
     bool SottolineaPassaggio = false;
     std::function<void(int)> clicSensore;
     std::function<void(TastoNum)> clicTastierino;
