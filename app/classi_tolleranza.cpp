@@ -5,6 +5,7 @@
 #include "app/comandi.h"
 #include "app/modi.h"
 #include "app/regolazioni.h"
+#include "app/testi.h"
 #include "app/vista_tasti.h"
 #include "engine/catalogo.h"
 #include "engine/numeri.h"
@@ -29,10 +30,6 @@ constexpr DidascaliaModo DidascalieTolleranza[] = {
     {TastoNum::Cst, "", ""},
     {TastoNum::GradiKelvin, "Toll. Class", "Calcola classe di tolleranza"},
 };
-
-QString Testo(std::string_view testo) {
-    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
-}
 
 // The thermocouple classes serve every sensor up to W5, the resistance
 // thermometer ones the sensors above.
@@ -67,7 +64,7 @@ void ClassiTolleranza::Entra() {
         pulsantiera.Velistra_Lab_Num_Click(TastoNum::Unita);
     if (Calcolatore.Standard == StandardIpts68) pulsantiera.Velistra_Lab_Num_Click(TastoNum::Std);
     if (Calcolatore.ModoCST) pulsantiera.Velistra_Lab_Num_Click(TastoNum::Cst);
-    modi.ImpostaTastiTolleranza(true);
+    regolazioni.ImpostaTastiTolleranza(true);
 
     for (const DidascaliaModo& d : DidascalieTolleranza) {
         tasti.ImpostaDidascalia(d.tasto, QString::fromUtf8(d.didascalia),
@@ -80,7 +77,7 @@ void ClassiTolleranza::Entra() {
 // unit change captions the conversion keys for the sensor.
 void ClassiTolleranza::Esci() {
     modi.Imposta(Modo::Tolleranza, false);
-    modi.ImpostaTastiTolleranza(false);
+    regolazioni.ImpostaTastiTolleranza(false);
     for (const DidascaliaModo& d : DidascalieTolleranza) {
         const DescrizioneTasto& disegno = Descrizione(d.tasto);
         tasti.ImpostaDidascalia(d.tasto, Testo(disegno.didascalia), Testo(disegno.suggerimento));
@@ -93,7 +90,7 @@ void ClassiTolleranza::Esci() {
 
 std::optional<Esito> ClassiTolleranza::Tasto(TastoNum tasto, UnitaPressione& unita,
                                              Schermo& schermo) {
-    if (!modi.TastiTolleranza()) return std::nullopt;
+    if (!Calcolatore.ModoTolleranza) return std::nullopt;
     switch (tasto) {
     case TastoNum::Unita:
         return Azzera(schermo);

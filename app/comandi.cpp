@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/coda.h"
+#include "app/testi.h"
 
 namespace velistra {
 
@@ -83,10 +84,6 @@ constexpr Voce MenuBar[] = {
     Comando(&A::MenuAbout3, "MenuAbout3", "Elenco termoelementi personalizzati", "Ctrl+F1"),
 };
 
-QString Testo(std::string_view testo) {
-    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
-}
-
 } // namespace
 
 Comandi::Comandi(QMainWindow* finestra, CodaPressioni& coda) : coda(coda) {
@@ -114,23 +111,16 @@ Comandi::Comandi(QMainWindow* finestra, CodaPressioni& coda) : coda(coda) {
     }
 }
 
-bool InvertiSpunta(QAction* voce) {
-    voce->setChecked(!voce->isChecked());
-    return voce->isChecked();
-}
-
 QAction* Comandi::Collega(QAction* AzioniMenu::*voce, std::function<void()> gestore) {
     QAction* azione = azioni.*voce;
     gestori[azione] = std::move(gestore);
     return azione;
 }
 
-// The toolkit inverts a tick as the command arrives; the tick shows the state
-// of a mode or an option, which changes only when the command's turn comes,
-// so the toolkit's inversion is undone: keys still waiting ahead of the
-// command see the state they were given in.
+// The state a tick shows changes only when the command's turn comes, so keys
+// still waiting ahead of the command see the state they were given in; the
+// tick the toolkit has inverted meanwhile is only a picture of it.
 void Comandi::Scatta(QAction* azione) {
-    if (azione->isCheckable()) InvertiSpunta(azione);
     const auto trovato = gestori.find(azione);
     if (trovato == gestori.end()) return;
     coda.Esegui(trovato->second);

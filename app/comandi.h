@@ -60,17 +60,16 @@ struct AzioniMenu {
 class Collegamenti {
   public:
     // The handler of a command; it runs in its turn with the other presses.
-    // A tick shows a state: the command leaves it alone, and the handler
-    // sets it when the state changes. A command without a handler does
+    // A tick shows a state held elsewhere: the toolkit inverts it as the
+    // item is chosen, and the handler sets it from that state when its turn
+    // comes, which leaves it as it is when the state changed the same way.
+    // Nothing reads a tick as a state. A command without a handler does
     // nothing. Answers the command's item.
     virtual QAction* Collega(QAction* AzioniMenu::*voce, std::function<void()> gestore) = 0;
 
   protected:
     ~Collegamenti() = default;
 };
-
-// The tick of an option item inverted; answers the new tick.
-bool InvertiSpunta(QAction* voce);
 
 // The commands of the menu bar and who handles them.
 class Comandi : public Collegamenti {

@@ -61,17 +61,24 @@ void ComandiDesktop::Velistra_MenuEliminaCollegamento_Click() {
     desktop::EliminaCollegamentoDesktop();
 }
 
-// Switches the logon start on when the item is unticked, off when ticked; the
-// tick changes only when a fresh reading confirms the change.
+void ComandiDesktop::ImpostaAvvioAutomatico(bool attivo) {
+    avvioAutomatico = attivo;
+    MenuAvvioAuto->setChecked(attivo);
+}
+
+// Switches the logon start on when it is off, off when it is on; the state
+// and its tick change only when a fresh reading confirms the change.
 void ComandiDesktop::Velistra_MenuAvvioAuto_Click() {
-    if (inCaricamento && inCaricamento()) return;
+    if (inCaricamento && inCaricamento()) {
+        ImpostaAvvioAutomatico(avvioAutomatico);
+        return;
+    }
     using desktop::EsitoAvvioAutomatico;
-    const bool inserisci = !MenuAvvioAuto->isChecked();
+    const bool inserisci = !avvioAutomatico;
     const EsitoAvvioAutomatico esito =
         inserisci ? desktop::InserisciAvvioAutomatico() : desktop::RimuoviAvvioAutomatico();
-    if (esito == EsitoAvvioAutomatico::Fatto) {
-        MenuAvvioAuto->setChecked(inserisci);
-    } else if (esito == EsitoAvvioAutomatico::Fallito) {
+    ImpostaAvvioAutomatico(esito == EsitoAvvioAutomatico::Fatto ? inserisci : avvioAutomatico);
+    if (esito == EsitoAvvioAutomatico::Fallito) {
         if (inserisci)
             servizi::MostraMessaggio(QStringLiteral("Attenzione non è stato possibile inserire il "
                                                     "programma nell'avvio automatico."),

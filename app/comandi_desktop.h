@@ -32,10 +32,15 @@ class ComandiDesktop {
     void Velistra_MenuEliminaCollegamento_Click();
     void Velistra_MenuAvvioAuto_Click();
 
+    // Whether the program starts at logon, as start-up reads it: the state
+    // the tick of "Avvio automatico" shows.
+    void ImpostaAvvioAutomatico(bool attivo);
+
   private:
     QWidget& finestra;
     const Schermo& display;
     QAction* MenuAvvioAuto = nullptr;
+    bool avvioAutomatico = false;
     std::function<bool()> inCaricamento;
 };
 

@@ -1,13 +1,12 @@
 #include "app/comandi_numeri.h"
 
-#include <QAction>
-
 #include <cmath>
 
 #include "app/comandi.h"
 #include "app/pressione.h"
 #include "app/regolazioni.h"
 #include "app/storico.h"
+#include "app/testi.h"
 #include "engine/numeri.h"
 #include "engine/stato.h"
 #include "servizi/servizi.h"
@@ -15,13 +14,6 @@
 namespace velistra {
 
 namespace {
-
-const QString Errore = QStringLiteral("Errore");
-const QString RigaGiuntoFreddo = QStringLiteral("Impostazione giunto freddo: ");
-
-QString ConPunti(QString testo) {
-    return testo.replace(QLatin1Char(','), QLatin1Char('.'));
-}
 
 bool Cifra(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -80,8 +72,8 @@ ComandiNumeri::ComandiNumeri(Schermo& schermo, ListaStorico& storico, Regolazion
     comandi.Collega(&AzioniMenu::Menu_uV_mV, [this] { Velistra_Menu_uV_mV_Click(); });
     comandi.Collega(&AzioniMenu::MenuCopia, [this] { Velistra_MenuCopia_Click(); });
     comandi.Collega(&AzioniMenu::MenuIncolla, [this] { Velistra_MenuIncolla_Click(); });
-    MenuDoppiaPresisione = comandi.Collega(&AzioniMenu::MenuDoppiaPresisione,
-                                           [this] { Velistra_MenuDoppiaPresisione_Click(); });
+    comandi.Collega(&AzioniMenu::MenuDoppiaPresisione,
+                    [this] { Velistra_MenuDoppiaPresisione_Click(); });
     comandi.Collega(&AzioniMenu::MenuImpostaCJ, [this] { Velistra_MenuImpostaCJ_Click(); });
     comandi.Collega(&AzioniMenu::MenuAnnullaCJ, [this] { Velistra_MenuAnnullaCJ_Click(); });
 }
@@ -134,9 +126,8 @@ void ComandiNumeri::Velistra_MenuIncolla_Click() {
     schermo.ImpostaTesto(testo);
 }
 
-// The tick is the precision in force.
 void ComandiNumeri::Velistra_MenuDoppiaPresisione_Click() {
-    regolazioni.ImpostaPrecisione(InvertiSpunta(MenuDoppiaPresisione));
+    regolazioni.ImpostaPrecisione(!Calcolatore.PrecisioneAumentata);
 }
 
 // The display value is taken as mV, whatever it shows; one that no double
@@ -145,7 +136,7 @@ void ComandiNumeri::Velistra_MenuImpostaCJ_Click() {
     const QString testo = schermo.Testo();
     const double giunto = LeggiNumero(testo.toStdString());
     if (!std::isfinite(giunto)) {
-        storico.Aggiungi(RigaGiuntoFreddo + testo + QStringLiteral(" [mV] = ") + Errore);
+        storico.Aggiungi(RigaGiuntoFreddo(testo + QStringLiteral(" [mV] = ") + Errore));
         schermo.ImpostaTesto(Errore);
         return;
     }

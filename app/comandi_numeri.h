@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class QAction;
-
 namespace velistra {
 
 class Collegamenti;
@@ -28,7 +26,7 @@ class ComandiNumeri {
     void Velistra_MenuCopia_Click();
     // "Incolla": a number on the clipboard becomes the display.
     void Velistra_MenuIncolla_Click();
-    // "Dati in precisione aumentata": the number formats follow the tick.
+    // "Dati in precisione aumentata": the other of the two precisions.
     void Velistra_MenuDoppiaPresisione_Click();
     // "Imposta giunto freddo", "Annulla giunto freddo".
     void Velistra_MenuImpostaCJ_Click();
@@ -38,7 +36,6 @@ class ComandiNumeri {
     Schermo& schermo;
     ListaStorico& storico;
     Regolazioni& regolazioni;
-    QAction* MenuDoppiaPresisione = nullptr;
 };
 
 // The number a pasted text stands for. A plain decimal number (blanks

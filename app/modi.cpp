@@ -40,14 +40,6 @@ QAction* Modi::Voce(Modo modo) const {
     return nullptr;
 }
 
-void Modi::ImpostaTastiTolleranza(bool attivi) {
-    Calcolatore.ModoTolleranza = attivi;
-}
-
-bool Modi::TastiTolleranza() const {
-    return Calcolatore.ModoTolleranza;
-}
-
 void Modi::AggiornaTastiConversione() {
     if (Attivo(Modo::Tolleranza)) return;
 

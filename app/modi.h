@@ -1,6 +1,9 @@
 #pragma once
 // The modes of the calculator: tolerance mode and the two special-sensor
 // modes. They are held here; the ticks of their menu items only show them.
+// Whether keys 15 to 20 take tolerance mode's branches is calculator state
+// (ModoTolleranza), set through Regolazioni once entering the mode has
+// brought the state the classes are defined in.
 
 #include <QFlags>
 
@@ -40,12 +43,6 @@ class Modi {
     void Imposta(Modo modo, bool attivo);
     // Whether a mode's menu item can be chosen.
     void Offri(Modo modo, bool offerto);
-
-    // Keys 15 to 20 take the branches of tolerance mode only once entering
-    // the mode has brought °C, ITS-90 and no custom set with the normal keys.
-    // This is the engine's ModoTolleranza, written here alone.
-    void ImpostaTastiTolleranza(bool attivi);
-    bool TastiTolleranza() const;
 
     // Captions and tooltips of the conversion keys from the sensor kind and
     // the unit; tolerance mode keeps its own.

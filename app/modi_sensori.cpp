@@ -8,6 +8,7 @@
 #include "app/modi.h"
 #include "app/regolazioni.h"
 #include "app/storico.h"
+#include "app/testi.h"
 #include "app/vista_tasti.h"
 #include "engine/catalogo.h"
 #include "engine/stato.h"
@@ -27,7 +28,7 @@ struct SensoriSpeciali::DatiModo {
 
 SensoriSpeciali::SensoriSpeciali(VistaTasti& tasti, Indicatori& indicatori, ListaStorico& storico,
                                  Regolazioni& regolazioni, Modi& modi, Collegamenti& comandi,
-                                 Pulsantiera& pulsantiera, const int& tcIniziale)
+                                 Pulsantiera& pulsantiera, int tcIniziale)
     : tasti(tasti), indicatori(indicatori), storico(storico), regolazioni(regolazioni), modi(modi),
       pulsantiera(pulsantiera), tcIniziale(tcIniziale) {
     comandi.Collega(&AzioniMenu::MenuNi100, [this] { Velistra_MenuNi100_Click(); });
@@ -65,7 +66,7 @@ void SensoriSpeciali::Commuta(const DatiModo& modo) {
 void SensoriSpeciali::Entra(const DatiModo& modo) {
     modi.Imposta(modo.modo, true);
     modi.Offri(Modo::Tolleranza, false);
-    storico.Aggiungi(QStringLiteral("Standard: ") + modo.standard);
+    storico.Aggiungi(RigaStandard(modo.standard));
     if (modo.indicatorePrima) indicatori.Mostra(Indicatore::Standard, modo.indicatore);
 
     for (int i = 0; i < NumeroSensori; ++i)
@@ -82,8 +83,9 @@ void SensoriSpeciali::Entra(const DatiModo& modo) {
     if (!modo.indicatorePrima) indicatori.Mostra(Indicatore::Standard, modo.indicatore);
 }
 
-// Back to the seventeen keys, ITS-90 without custom sets (left alone while
-// tolerance mode keeps its own keys) and the start-up thermocouple.
+// Back to the seventeen keys, ITS-90 without custom sets and the start-up
+// thermocouple. While tolerance mode holds keys 15 to 20 the standard goes
+// back to IPTS-68 instead, without line or picture.
 void SensoriSpeciali::Esci(const DatiModo& modo) {
     modi.Imposta(modo.modo, false);
     for (int i = 0; i < NumeroSensori; ++i)
@@ -91,8 +93,10 @@ void SensoriSpeciali::Esci(const DatiModo& modo) {
     tasti.Mostra(TastoNum::Std, true);
     tasti.Mostra(TastoNum::Cst, true);
 
-    regolazioni.RiportaIpts68();
-    if (!modi.TastiTolleranza()) pulsantiera.Velistra_Lab_Num_Click(TastoNum::Std);
+    if (Calcolatore.ModoTolleranza)
+        regolazioni.RiportaIpts68();
+    else
+        regolazioni.ImpostaStandard(StandardIts90);
     pulsantiera.Velistra_Lab_TC_Click(tcIniziale);
     // The tolerance classes are open again once the special keys are put away.
     modi.Offri(Modo::Tolleranza, true);

@@ -21,7 +21,7 @@ class SensoriSpeciali {
     // selected when a mode is left.
     SensoriSpeciali(VistaTasti& tasti, Indicatori& indicatori, ListaStorico& storico,
                     Regolazioni& regolazioni, Modi& modi, Collegamenti& comandi,
-                    Pulsantiera& pulsantiera, const int& tcIniziale);
+                    Pulsantiera& pulsantiera, int tcIniziale);
 
     // "Termoresistenze" and "Termistori": each leaves its mode when it is on,
     // and otherwise enters it. Going from one mode straight to the other does
@@ -41,7 +41,7 @@ class SensoriSpeciali {
     Regolazioni& regolazioni;
     Modi& modi;
     Pulsantiera& pulsantiera;
-    const int& tcIniziale;
+    int tcIniziale;
 };
 
 } // namespace velistra

@@ -34,7 +34,13 @@ class Schermo {
 };
 
 // The window's two hubs: every key press and sensor selection, whoever asks
-// for it (a click, the keyboard, start-up, a mode), goes through them.
+// for it (a click, the keyboard, start-up, a mode), goes through them. Only
+// the user's clicks, keys and commands wait their turn in CodaPressioni. A
+// press asked for from inside another press or command (tolerance mode
+// pressing "°C/°F", "STD" and "CST"; the "STD" key selecting B in place of L
+// or U; a special-sensor mode selecting its sensor) runs at once, unqueued:
+// it re-enters the keypad or the selection while the outer press is still
+// under way, and the state it leaves is what the outer press goes on with.
 class Pulsantiera {
   public:
     // Presses a keypad key, also a disabled or hidden one.
@@ -45,25 +51,5 @@ class Pulsantiera {
   protected:
     ~Pulsantiera() = default;
 };
-
-} // namespace velistra
-
-namespace velistra {
-
-// Display names of the standard states, as the history reports them.
-enum class StatoStandard { Ipts68, Its90, CstNonDefinito, Personalizzato };
-inline QString NomeStandard(StatoStandard stato) {
-    switch (stato) {
-    case StatoStandard::Ipts68:
-        return QStringLiteral("IPTS 68");
-    case StatoStandard::Its90:
-        return QStringLiteral("ITS 90");
-    case StatoStandard::CstNonDefinito:
-        return QStringLiteral("ITS 90 (CST non definito)");
-    case StatoStandard::Personalizzato:
-        return QStringLiteral("Personalizzato (CST)");
-    }
-    return {};
-}
 
 } // namespace velistra

@@ -5,8 +5,8 @@
 #include "app/disegni.h"
 #include "app/indicatori.h"
 #include "app/modi.h"
-#include "app/pressione.h"
 #include "app/storico.h"
+#include "app/testi.h"
 #include "app/vista_tasti.h"
 #include "engine/catalogo.h"
 #include "engine/numeri.h"
@@ -15,14 +15,6 @@
 namespace velistra {
 
 namespace {
-
-QString UnitaGradiTesto() {
-    return Calcolatore.UnitaGradi == UnitaCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
-}
-
-QString RigaStandard(StatoStandard stato) {
-    return QStringLiteral("Standard: ") + NomeStandard(stato);
-}
 
 Immagine ImmagineStandard() {
     return Calcolatore.Standard == StandardIpts68 ? Immagine::Ipts68 : Immagine::Its90;
@@ -39,7 +31,6 @@ double& Temperatura(TemperaturaTolleranza quale) {
 }
 
 const QString Uguale = QStringLiteral("= ");
-const QString RigaGiuntoFreddo = QStringLiteral("Impostazione giunto freddo: ");
 
 } // namespace
 
@@ -49,9 +40,10 @@ QString NomeTemperatura(TemperaturaTolleranza quale) {
 }
 
 Regolazioni::Regolazioni(VistaTasti& tasti, Indicatori& indicatori, ListaStorico& storico,
-                         Modi& modi, const std::array<QAction*, 4>& comandiTermocoppia)
+                         Modi& modi, const std::array<QAction*, 4>& comandiTermocoppia,
+                         QAction* vocePrecisione)
     : tasti(tasti), indicatori(indicatori), storico(storico), modi(modi),
-      comandiTermocoppia(comandiTermocoppia) {}
+      comandiTermocoppia(comandiTermocoppia), vocePrecisione(vocePrecisione) {}
 
 void Regolazioni::StatoDiPartenza() {
     AzzeraStato();
@@ -59,7 +51,7 @@ void Regolazioni::StatoDiPartenza() {
     Calcolatore.UnitaGradi = UnitaFahrenheit;
     Calcolatore.Standard = StandardIpts68;
     Calcolatore.ModoCST = false;
-    modi.ImpostaTastiTolleranza(false);
+    Calcolatore.ModoTolleranza = false;
     Calcolatore.TemperaturaRilevata = 0;
     Calcolatore.TemperaturaTeorica = 0;
 }
@@ -116,22 +108,28 @@ void Regolazioni::RifiutaCST() {
 
 void Regolazioni::ImpostaGiuntoFreddo(double millivolt, const QString& testo) {
     Calcolatore.GiuntoFreddoMv = millivolt;
-    storico.Aggiungi(RigaGiuntoFreddo + testo + QStringLiteral(" [mV]"));
+    storico.Aggiungi(RigaGiuntoFreddo(testo + QStringLiteral(" [mV]")));
 }
 
 void Regolazioni::AnnullaGiuntoFreddo() {
     Calcolatore.GiuntoFreddoMv = 0;
-    storico.Aggiungi(RigaGiuntoFreddo + QStringLiteral("Cancellata"));
+    storico.Aggiungi(RigaGiuntoFreddo(QStringLiteral("Cancellata")));
 }
 
 void Regolazioni::ImpostaPrecisione(bool aumentata) {
     velistra::ImpostaPrecisione(aumentata);
+    vocePrecisione->setChecked(aumentata);
     storico.Aggiungi(aumentata ? QStringLiteral("Dati in doppia precisione")
                                : QStringLiteral("Dati in singola precisione"));
 }
 
 void Regolazioni::PrecisioneDiPartenza() {
     velistra::ImpostaPrecisione(false);
+    vocePrecisione->setChecked(false);
+}
+
+void Regolazioni::ImpostaTastiTolleranza(bool attivi) {
+    Calcolatore.ModoTolleranza = attivi;
 }
 
 void Regolazioni::MemorizzaTemperatura(TemperaturaTolleranza quale, double gradi) {

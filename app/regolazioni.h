@@ -23,9 +23,10 @@ enum class TemperaturaTolleranza { Rilevata, Teorica };
 class Regolazioni {
   public:
     // `comandiTermocoppia` are the commands that only make sense for a
-    // thermoelectric voltage.
+    // thermoelectric voltage; `vocePrecisione` is the item whose tick shows
+    // the increased precision.
     Regolazioni(VistaTasti& tasti, Indicatori& indicatori, ListaStorico& storico, Modi& modi,
-                const std::array<QAction*, 4>& comandiTermocoppia);
+                const std::array<QAction*, 4>& comandiTermocoppia, QAction* vocePrecisione);
 
     // The state of start-up before its keys: no sensor, IPTS-68, °F, no
     // custom set, no tolerance temperatures.
@@ -41,8 +42,9 @@ class Regolazioni {
     // IPTS-68 or ITS-90, the custom sets off: keys L and U (only under
     // IPTS-68), indicator, history line, the "CST" key (only under ITS-90).
     void ImpostaStandard(int standard);
-    // IPTS-68 without line or picture: leaving a special-sensor mode, whose
-    // indicator stays until the "STD" key is next pressed.
+    // IPTS-68 without line or picture: leaving a special-sensor mode while
+    // tolerance mode holds keys 15 to 20. The special mode's indicator stays
+    // until the "STD" key is next pressed.
     void RiportaIpts68();
 
     // The custom sets on or off: history line, description line, indicator.
@@ -55,10 +57,16 @@ class Regolazioni {
     void ImpostaGiuntoFreddo(double millivolt, const QString& testo);
     void AnnullaGiuntoFreddo();
 
-    // Single or increased precision of the number formats.
+    // Single or increased precision of the number formats: tick, history
+    // line.
     void ImpostaPrecisione(bool aumentata);
     // Single precision as start-up ends, without a history line.
     void PrecisioneDiPartenza();
+
+    // Whether keys 15 to 20 take the branches of tolerance mode: only once
+    // entering the mode has brought °C, ITS-90 and no custom set with the
+    // normal keys, and no longer once the mode is left.
+    void ImpostaTastiTolleranza(bool attivi);
 
     // A tolerance temperature from the display, its line with "." as decimal
     // sign.
@@ -72,6 +80,7 @@ class Regolazioni {
     ListaStorico& storico;
     Modi& modi;
     std::array<QAction*, 4> comandiTermocoppia;
+    QAction* vocePrecisione;
 };
 
 // The history name of a tolerance temperature: "Temperatura rilevata".

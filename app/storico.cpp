@@ -7,10 +7,12 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/disegni.h"
 #include "app/geometria.h"
+#include "app/testi.h"
 
 namespace velistra {
 
@@ -174,7 +176,7 @@ void ListaStorico::Aggiungi(const QString& riga) {
 }
 
 void ListaStorico::AggiungiConPunti(QString riga) {
-    Aggiungi(riga.replace(QLatin1Char(','), QLatin1Char('.')));
+    Aggiungi(ConPunti(std::move(riga)));
 }
 
 void ListaStorico::Cancella() {

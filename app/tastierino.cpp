@@ -14,6 +14,7 @@
 #include "app/numero_piano.h"
 #include "app/regolazioni.h"
 #include "app/storico.h"
+#include "app/testi.h"
 #include "app/vista_tasti.h"
 #include "engine/gradi.h"
 #include "engine/impostazioni.h"
@@ -27,14 +28,8 @@ namespace velistra {
 
 namespace {
 
-const QString Errore = QStringLiteral("Errore");
-
 QString Formatta(double valore, const std::string& formato) {
     return QString::fromStdString(FormattaNumero(valore, formato));
-}
-
-QString UnitaGradiTesto() {
-    return Calcolatore.UnitaGradi == UnitaCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
 }
 
 // The number display. A number wider than the strip shows its right-hand
@@ -103,7 +98,7 @@ void Tastierino::Premi(TastoNum tasto) {
     }
 
     servizi::EseguiMessaggiInSospeso();
-    ImpostaTesto(Testo().replace(QLatin1Char(','), QLatin1Char('.')));
+    ImpostaTesto(ConPunti(Testo()));
 }
 
 // Tolerance mode takes keys 15 to 20 first; the conversion keys have made

@@ -63,10 +63,10 @@ Velistra::Velistra(QWidget* parent) : QMainWindow(parent), coda(std::make_unique
 
     modi = std::make_unique<Modi>(
         *tasti, VociModi{azioni.MenuClassiTolleranza, azioni.MenuNi100, azioni.MenuNTC});
-    regolazioni =
-        std::make_unique<Regolazioni>(*tasti, *indicatori, *storico, *modi,
-                                      std::array{azioni.Menu_V_mV, azioni.Menu_uV_mV,
-                                                 azioni.MenuImpostaCJ, azioni.MenuAnnullaCJ});
+    regolazioni = std::make_unique<Regolazioni>(
+        *tasti, *indicatori, *storico, *modi,
+        std::array{azioni.Menu_V_mV, azioni.Menu_uV_mV, azioni.MenuImpostaCJ, azioni.MenuAnnullaCJ},
+        azioni.MenuDoppiaPresisione);
     tolleranza = std::make_unique<ClassiTolleranza>(*tasti, *regolazioni, *modi, *comandi, *this);
     speciali = std::make_unique<SensoriSpeciali>(*tasti, *indicatori, *storico, *regolazioni, *modi,
                                                  *comandi, *this, TCIniziale);
@@ -117,7 +117,6 @@ void Velistra::Velistra_Form_Load() {
 
     // No sensor, IPTS-68, °F so far: the keys below reach K, ITS-90 and °C.
     Velistra_Lab_Num_Click(TastoNum::Clear);
-    TCIniziale = TcK;
     Velistra_Lab_TC_Click(TCIniziale);
     Velistra_Lab_Num_Click(TastoNum::Std);
     Velistra_Lab_Num_Click(TastoNum::Unita);
@@ -126,7 +125,7 @@ void Velistra::Velistra_Form_Load() {
     tray->AggiungiIconaTray();
     // With the autostart entry the window starts behind the icon.
     const bool avvioAutomatico = desktop::AvvioAutomaticoAttivo();
-    comandi->Azioni().MenuAvvioAuto->setChecked(avvioAutomatico);
+    comandiDesktop->ImpostaAvvioAutomatico(avvioAutomatico);
     tray->NascondiFinestra(avvioAutomatico);
 
     CaricaCST();

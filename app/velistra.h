@@ -87,7 +87,7 @@ class Velistra : public QMainWindow, public Finestra, public Pulsantiera {
     TrayIcona* tray = nullptr;
 
     // The sensor of start-up and of the end of a special-sensor mode.
-    int TCIniziale = TcK;
+    static constexpr int TCIniziale = TcK;
     bool CaricamentoInCorso = false;
     bool centrata = false;
 };

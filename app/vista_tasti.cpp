@@ -9,6 +9,7 @@
 #include "app/comandi.h"
 #include "app/disegni.h"
 #include "app/etichetta.h"
+#include "app/testi.h"
 #include "servizi/servizi.h"
 
 namespace velistra {
@@ -75,10 +76,6 @@ QWidget* CreaAreaNulla(QWidget* faccia, const QString& nome, const RettangoloTwi
     area->setObjectName(nome);
     area->setGeometry(posizione.InPixel());
     return area;
-}
-
-QString Testo(std::string_view testo) {
-    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
 }
 
 Etichetta* CreaTasto(QWidget* faccia, const QString& nome, std::string_view didascalia,
@@ -159,11 +156,10 @@ void FilaTasti::ImpostaGrassetto(bool grassetto) {
 }
 
 VistaTasti::VistaTasti(QWidget* faccia, CodaPressioni& coda, Collegamenti& comandi) {
-    MenuGrassetto = comandi.Collega(&AzioniMenu::MenuGrassetto,
-                                    [this] { ImpostaGrassetto(InvertiSpunta(MenuGrassetto)); });
-    MenuSottolinea = comandi.Collega(&AzioniMenu::MenuSottolinea, [this] {
-        SottolineaPassaggio = InvertiSpunta(MenuSottolinea);
-    });
+    MenuGrassetto =
+        comandi.Collega(&AzioniMenu::MenuGrassetto, [this] { ImpostaGrassetto(!grassetto); });
+    MenuSottolinea = comandi.Collega(&AzioniMenu::MenuSottolinea,
+                                     [this] { ImpostaSottolinea(!SottolineaPassaggio); });
     // The hit areas come first, so that the keys lie over them.
     SulPassaggio(CreaAreaNulla(faccia, QStringLiteral("Img_TC_Null"), AreaSensori),
                  [this, &coda] { coda.Esegui([this] { Velistra_Img_TC_Null_MouseMove(); }); });
@@ -239,9 +235,16 @@ void VistaTasti::ColoraNormali() {
     tastierino.ColoraNormali();
 }
 
-void VistaTasti::ImpostaGrassetto(bool grassetto) {
-    sensori.ImpostaGrassetto(grassetto);
-    tastierino.ImpostaGrassetto(grassetto);
+void VistaTasti::ImpostaGrassetto(bool attivo) {
+    grassetto = attivo;
+    MenuGrassetto->setChecked(attivo);
+    sensori.ImpostaGrassetto(attivo);
+    tastierino.ImpostaGrassetto(attivo);
+}
+
+void VistaTasti::ImpostaSottolinea(bool attivo) {
+    SottolineaPassaggio = attivo;
+    MenuSottolinea->setChecked(attivo);
 }
 
 } // namespace velistra

@@ -100,13 +100,18 @@ class VistaTasti {
     void Velistra_Img_Num_Null_MouseMove();
 
   private:
-    // "Caratteri in grassetto" and "Sottolinea al passaggio", by their ticks.
-    void ImpostaGrassetto(bool grassetto);
+    // "Caratteri in grassetto": bold captions for every key, and the tick.
+    void ImpostaGrassetto(bool attivo);
+    // "Sottolinea al passaggio": the keys highlighted from now on are
+    // underlined, and the tick; a key highlighted already keeps its look.
+    void ImpostaSottolinea(bool attivo);
 
     FilaTasti sensori;    // Lab_TC, by sensor index
     FilaTasti tastierino; // Lab_Num, by keypad index
     QAction* MenuGrassetto = nullptr;
     QAction* MenuSottolinea = nullptr;
+    // The two caption options; their ticks only show them.
+    bool grassetto = false;
     bool SottolineaPassaggio = false;
     std::function<void(int)> clicSensore;
     std::function<void(TastoNum)> clicTastierino;

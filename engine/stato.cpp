@@ -14,6 +14,7 @@ StatoConversione StatoInVigore() {
 }
 
 void ImpostaPrecisione(bool aumentata) {
+    Calcolatore.PrecisioneAumentata = aumentata;
     if (aumentata) {
         Calcolatore.FormatoGradi = "####0.0#####";
         Calcolatore.DecimaliGradi = 6;

@@ -20,6 +20,8 @@ struct StatoCalcolatore {
     double GiuntoFreddoMv = 0; // cold-junction voltage, mV
     double LimiteMin = 0;      // range of the last range check
     double LimiteMax = 0;
+    // Single or increased precision, which the four number settings follow.
+    bool PrecisioneAumentata = false;
     std::string FormatoGradi; // display pattern of temperatures
     int DecimaliGradi = 0;    // rounding of temperatures and resistances
     std::string FormatoMv;    // display pattern of signals

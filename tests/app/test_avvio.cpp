@@ -180,13 +180,52 @@ class TestAvvio : public QObject {
             QCOMPARE(tasto->font().pointSizeF(), 9.75);
             QVERIFY(tasto->alignment() & Qt::AlignHCenter);
         }
-        for (int i = 0; i < velistra::NumeroSensori; ++i) {
-            QCOMPARE(banco.Sensore(i)->text(), QString::fromUtf8(velistra::Catalogo[i].didascalia));
-            QCOMPARE(banco.Sensore(i)->toolTip(),
-                     QString::fromUtf8(velistra::Catalogo[i].suggerimento));
-            QCOMPARE(banco.Sensore(i)->palette().color(QPalette::Active, QPalette::WindowText),
-                     QColor(128, 64, 0));
-        }
+    }
+
+    // The twenty sensor keys, by index, hidden ones included.
+    void tastiDeiSensori_data() {
+        QTest::addColumn<int>("sensore");
+        QTest::addColumn<QString>("didascalia");
+        QTest::addColumn<QString>("suggerimento");
+        const struct {
+            int sensore;
+            const char* didascalia;
+            const char* suggerimento;
+        } righe[] = {
+            {velistra::TcB, "B", "Termocoppia tipo B"},
+            {velistra::TcE, "E", "Termocoppia tipo E"},
+            {velistra::TcJ, "J", "Termocoppia tipo J"},
+            {velistra::TcK, "K", "Termocoppia tipo K"},
+            {velistra::TcL, "L", "Termocoppia tipo L"},
+            {velistra::TcN, "N", "Termocoppia tipo N"},
+            {velistra::TcNi, "M", "Termocoppia tipo M"},
+            {velistra::TcPl2, "P", "Termocoppia tipo P"},
+            {velistra::TcR, "R", "Termocoppia tipo R"},
+            {velistra::TcS, "S", "Termocoppia tipo S"},
+            {velistra::TcT, "T", "Termocoppia tipo T"},
+            {velistra::TcU, "U", "Termocoppia tipo U"},
+            {velistra::TcW, "W", "Termocoppia tipo W (G)"},
+            {velistra::TcW3, "W3", "Termocoppia tipo W3 (D)"},
+            {velistra::TcW5, "W5", "Termocoppia tipo W5 (C)"},
+            {velistra::Pt100, "PT100", "Termoresistenza tipo PT100"},
+            {velistra::Pt1000, "PT1000", "Termoresistenza tipo PT1000"},
+            {velistra::Ni100, "Ni100", "Termoresistenza tipo Ni100"},
+            {velistra::Ntc, "NTC", "Termistore NTC"},
+            {velistra::Kty, "KTY", "Termistore KTY"},
+        };
+        for (const auto& r : righe)
+            QTest::newRow(r.didascalia) << r.sensore << QString::fromUtf8(r.didascalia)
+                                        << QString::fromUtf8(r.suggerimento);
+    }
+    void tastiDeiSensori() {
+        QFETCH(int, sensore);
+        QFETCH(QString, didascalia);
+        QFETCH(QString, suggerimento);
+        Banco banco;
+        QCOMPARE(banco.Sensore(sensore)->text(), didascalia);
+        QCOMPARE(banco.Sensore(sensore)->toolTip(), suggerimento);
+        QCOMPARE(banco.Sensore(sensore)->palette().color(QPalette::Active, QPalette::WindowText),
+                 QColor(128, 64, 0));
     }
 
     void barraDeiMenu() {
@@ -278,6 +317,27 @@ class TestAvvio : public QObject {
         banco.ScegliVoce("MenuClassiTolleranza");
         QCOMPARE(banco.Storico(), prima);
         QCOMPARE(banco.Tasto(TastoNum::VersoGradi)->text(), QStringLiteral("mV > °C"));
+    }
+
+    // Each choice of an item with a tick changes the tick once, to the state
+    // the command brings, and back again the second time.
+    void spuntaCambiaUnaVolta_data() {
+        QTest::addColumn<QString>("voce");
+        for (const char* voce : {"MenuGrassetto", "MenuSottolinea", "MenuDoppiaPresisione",
+                                 "MenuAvvioAuto", "MenuNTC", "MenuNi100", "MenuClassiTolleranza"})
+            QTest::newRow(voce) << QString::fromLatin1(voce);
+    }
+    void spuntaCambiaUnaVolta() {
+        QFETCH(QString, voce);
+        Banco banco;
+        QAction* azione = banco.Azione(voce);
+        QVERIFY(azione);
+        for (bool attesa : {true, false}) {
+            QSignalSpy cambi(azione, &QAction::toggled);
+            banco.ScegliVoce(voce.toLatin1().constData());
+            QCOMPARE(cambi.size(), 1);
+            QCOMPARE(azione->isChecked(), attesa);
+        }
     }
 
     // The tip of the notification-area icon shows the build's legal-notice

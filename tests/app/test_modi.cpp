@@ -262,25 +262,44 @@ class TestModi : public QObject {
     }
 
     // "LIM" shows the class table of the selected sensor in message boxes and
-    // changes neither the display nor the pending new number.
+    // changes neither the display nor the pending new number; "Toll. Class"
+    // then writes the verdicts of the same classes (25 °C measured, 0 °C
+    // theoretical). Every thermocouple takes the thermocouple classes, also
+    // C (W5), which the standard leaves without any.
     void limiti_data() {
         QTest::addColumn<int>("sensore");
         QTest::addColumn<QStringList>("titoli");
         QTest::addColumn<QString>("inizio");
+        QTest::addColumn<QStringList>("verdetti");
         QTest::newRow("K") << int(velistra::TcK)
                            << QStringList{"Definizione classi di tolleranza secondo la EN60584-2"}
-                           << "TC K   (Ni-Cr/Ni-Al):";
+                           << "TC K   (Ni-Cr/Ni-Al):"
+                           << QStringList{"Appartiene alla classe 1: NO",
+                                          "Appartiene alla classe 2: NO",
+                                          "Appartiene alla classe 3: NO"};
+        QTest::newRow("C (W5)") << int(velistra::TcW5)
+                                << QStringList{"Definizione classi di tolleranza secondo la "
+                                               "EN60584-2"}
+                                << "TC W5   (W-5%Re/W-26%Re):\n\nCLASSE 1:\nNon definita"
+                                << QStringList{"Appartiene alla classe 1: N/D",
+                                               "Appartiene alla classe 2: N/D",
+                                               "Appartiene alla classe 3: N/D"};
         QTest::newRow("PT100") << int(velistra::Pt100)
                                << QStringList{"Definizione classi di tolleranza secondo la "
                                               "EN60751",
                                               "Definizione classi di tolleranza secondo la "
                                               "EN60751"}
-                               << "Termoelementi al platino:";
+                               << "Termoelementi al platino:"
+                               << QStringList{"Resistori a filo avvolto:",  " - Classe: N/D",
+                                              "Resistori a film:",          " - Classe: N/D",
+                                              "Termometro a filo avvolto:", " - Classe: N/D",
+                                              "Termometro a film:",         " - Classe: N/D"};
     }
     void limiti() {
         QFETCH(int, sensore);
         QFETCH(QStringList, titoli);
         QFETCH(QString, inizio);
+        QFETCH(QStringList, verdetti);
         Banco banco;
         banco.ClicSensore(sensore);
         Scorciatoia(banco, Tolleranza);
@@ -306,6 +325,10 @@ class TestModi : public QObject {
         QCOMPARE(banco.Display(), QStringLiteral("25.0"));
         banco.ClicNumero(QStringLiteral("1"));
         QCOMPARE(banco.Display(), QStringLiteral("1"));
+
+        const qsizetype righe = banco.Storico().size();
+        banco.ClicTasto(GradiKelvin);
+        QCOMPARE(banco.Storico().mid(righe), verdetti);
     }
 
     // Key 19, clicked or through F7, does nothing in the mode: the press

@@ -2,6 +2,7 @@
 // the selection, the right button opens the edit menu.
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QMenu>
 #include <QScrollBar>
 
@@ -140,6 +141,27 @@ class TestStorico : public QObject {
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                           QPoint(5, lista->viewport()->height() - 2));
         QVERIFY(banco.RigheSelezionate().isEmpty());
+    }
+
+    // "Copia" puts the chosen lines on the clipboard top to bottom, in
+    // whatever order they were chosen.
+    void copiaSelezione_data() {
+        QTest::addColumn<QList<int>>("clic");
+        QTest::newRow("dall'alto in basso") << QList<int>{2, 5};
+        QTest::newRow("dal basso in alto") << QList<int>{5, 2};
+    }
+    void copiaSelezione() {
+        QFETCH(QList<int>, clic);
+        Banco banco;
+        Riempi(banco, 8);
+        velistra::ListaStorico* lista = banco.Lista();
+        QTest::mouseClick(banco.Controllo(QStringLiteral("Display")), Qt::LeftButton);
+        QVERIFY(banco.RigheSelezionate().isEmpty());
+        for (int riga : clic)
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              banco.PuntoRiga(riga));
+        banco.ScegliVoce("MenuCopia");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\r\nriga 2\r\nriga 5"));
     }
 
     // The arrow, page, Home and End keys move the focus frame and choose
