@@ -139,7 +139,7 @@ bool StessoNome(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The name folded to small letters, as the parsed file keeps it.
+// The name with its letters folded to small ones, as the parsed file keeps it.
 void Piega(std::string_view nome, std::string& piegato) {
     piegato.assign(nome);
     for (char& c : piegato)
@@ -227,16 +227,21 @@ std::size_t LunghezzaMarca(std::string_view contenuto) {
 
 // The values of a file by section and key, both folded to small letters.
 // Only the first section of a name and, within it, the first key of a name
-// count; lines before the first section belong to none.
+// count; lines before the first section belong to none. The values are
+// pieces of the file's text, kept with them.
 struct ContenutoProfilo {
-    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> sezioni;
+    using Chiavi = std::unordered_map<std::string, std::string_view>;
+    std::string testo;
+    std::unordered_map<std::string, Chiavi> sezioni;
 };
 
 namespace {
 
-std::shared_ptr<const ContenutoProfilo> Analizza(std::string_view contenuto) {
+std::shared_ptr<const ContenutoProfilo> Analizza(std::string testo) {
     auto analizzato = std::make_shared<ContenutoProfilo>();
-    std::unordered_map<std::string, std::string>* sezione = nullptr;
+    analizzato->testo = std::move(testo);
+    const std::string_view contenuto = analizzato->testo;
+    ContenutoProfilo::Chiavi* sezione = nullptr;
     std::string nome;
     PerOgniRiga(contenuto.substr(LunghezzaMarca(contenuto)),
                 [&](const Riga&, const Voce& v, std::size_t) {
@@ -501,9 +506,9 @@ std::shared_ptr<const ContenutoProfilo> Contenuto(const fs::path& file) {
     if (!d.Valido() || ::fstat(d.fd(), &prima) != 0) return nullptr;
     std::shared_ptr<const ContenutoProfilo> contenuto;
     try {
-        const auto testo = LeggiTutto(d.fd(), prima);
+        auto testo = LeggiTutto(d.fd(), prima);
         if (!testo) return nullptr;
-        contenuto = Analizza(*testo);
+        contenuto = Analizza(std::move(*testo));
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
