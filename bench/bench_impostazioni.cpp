@@ -1,9 +1,11 @@
-// Cost of the settings file to its readers: start-up (the load of every
-// custom set and the thermistor parameters in a new process) with a settings
-// file of a few kilobytes, of a megabyte and of 16 MB, with the memory it
-// adds; a save of the 16 MB file, with the memory it takes; the load just
+// Cost of the settings file to its readers and its writer, with a settings
+// file of a few kilobytes and of a megabyte: start-up (the load of every
+// custom set and the thermistor parameters in a new process) with the memory
+// it adds; the save of a sensor's whole set, as "Applica" does; the load just
 // after a save; and NTC conversions, which read their parameters from the
-// file, long after a save and right after one.
+// file, long after a save, right after one and in the few seconds after one.
+// The same rows with a file of 16 MB, the largest one read, and the memory a
+// save of it takes only check that such a file still works.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 #include <thread>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -220,17 +223,46 @@ void CaricaDopoUnSalvataggio(benchmark::State& stato, const FileIni* ini) {
     ImpostaPercorsoIni("");
 }
 
+// The save of the whole set of a sensor, as "Applica" does: its name, its
+// switches and every coefficient of "TC K", the values changing at each save.
+void SalvataggioSet(benchmark::State& stato, const FileIni* ini) {
+    ImpostaPercorsoIni(ini->file.string());
+    stato.counters["byte"] = static_cast<double>(fs::file_size(ini->file));
+    int n = 0;
+    for (auto _ : stato) {
+        std::vector<VoceIni> voci{{"Nome", "Sonda K " + std::to_string(n)},
+                                  {"CST", "SI"},
+                                  {"Serie_1", "SI"},
+                                  {"Serie_2", "SI"}};
+        for (int i = 0; i <= 10; ++i)
+            voci.push_back({ChiaveCoefficiente('A', i), std::to_string(n + i) + "E-05"});
+        for (int i = 0; i <= 9; ++i)
+            voci.push_back({ChiaveCoefficiente('B', i), std::to_string(n - i) + "E-04"});
+        voci.push_back({"K00", std::to_string(n) + ".5"});
+        voci.push_back({"K01", "-1.25E-04"});
+        ++n;
+        if (ScriviIni("TC K", voci) == 0) {
+            stato.SkipWithError("the save failed");
+            break;
+        }
+    }
+    ImpostaPercorsoIni("");
+}
+
 enum class Momento { MoltoDopo, Primo, Seguenti };
 
 // One NTC conversion. `MoltoDopo`: the file was saved long before.
 // `Primo`: the first conversion right after a save. `Seguenti`: the next
 // ones, in the few seconds after a save when the file's times cannot yet
-// tell a later change (a save every 1000 conversions keeps it so).
+// tell a later change and each conversion reads the file again (a save
+// every 1000 conversions keeps it so).
 void ConversioneNtc(benchmark::State& stato, const FileIni* ini, Momento momento) {
     ImpostaPercorsoIni(ini->file.string());
     stato.counters["byte"] = static_cast<double>(fs::file_size(ini->file));
     double r = 5000;
     long n = 0;
+    // Long after a save, the file has been read before.
+    if (momento == Momento::MoltoDopo) benchmark::DoNotOptimize(Ntc_Temperatura(r));
     for (auto _ : stato) {
         if ((momento == Momento::Primo) || (momento == Momento::Seguenti && n++ % 1000 == 0)) {
             stato.PauseTiming();
@@ -258,17 +290,26 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    // Before any save, while the files are still old.
+    for (const auto& [nome, ini] : {std::pair{"file_5KB", &piccolo}, std::pair{"file_1MB", &mega},
+                                    std::pair{"file_16MB", &sedici}}) {
+        benchmark::RegisterBenchmark(
+            (std::string("Ntc_Temperatura/molto_dopo_un_salvataggio/") + nome).c_str(),
+            ConversioneNtc, ini, Momento::MoltoDopo)
+            ->Unit(benchmark::kMicrosecond);
+    }
     benchmark::RegisterBenchmark("Salvataggio/file_16MB", Salvataggio, &sedici)
         ->UseManualTime()
         ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Ntc_Temperatura/molto_dopo_un_salvataggio", ConversioneNtc,
-                                 &piccolo, Momento::MoltoDopo)
-        ->Unit(benchmark::kMicrosecond);
     // A save of the larger files takes long: a fixed number of them.
     for (const auto& [nome, ini, salvataggi] :
          {std::tuple{"file_5KB", &piccolo, 100}, std::tuple{"file_1MB", &mega, 20},
           std::tuple{"file_16MB", &sedici, 4}}) {
+        benchmark::RegisterBenchmark((std::string("SalvataggioSet/") + nome).c_str(),
+                                     SalvataggioSet, ini)
+            ->Iterations(salvataggi)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("CaricaCST/appena_salvato/") + nome).c_str(),
                                      CaricaDopoUnSalvataggio, ini)
             ->Iterations(salvataggi)
