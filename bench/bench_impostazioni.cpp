@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -136,13 +137,15 @@ void AzzeraPicco() {
 
 // At each iteration, in a new process (a copy of this one): `prepara`, then
 // `lavoro`, whose time and the growth of `memoria` across it come back
-// through a pipe. The largest growth is the counter `contatore`, in MiB.
+// through a pipe. The largest growth is the counter `contatore`, in MiB; the
+// processor time the work took, the counter "ms_processore" (on a busy
+// machine the time elapsed also holds the waits for a processor).
 template <typename Prepara, typename Lavoro, typename Memoria>
 void InUnNuovoProcesso(benchmark::State& stato, const FileIni* ini, const char* contatore,
                        Prepara prepara, Lavoro lavoro, Memoria memoria) {
     ImpostaPercorsoIni(ini->file.string());
     stato.counters["byte"] = static_cast<double>(fs::file_size(ini->file));
-    double crescita = 0;
+    double crescita = 0, processore = 0;
     for (auto _ : stato) {
         int tubo[2];
         if (::pipe(tubo) != 0) {
@@ -154,15 +157,18 @@ void InUnNuovoProcesso(benchmark::State& stato, const FileIni* ini, const char* 
             prepara();
             const double prima = memoria();
             const auto inizio = std::chrono::steady_clock::now();
+            const std::clock_t inizioProcessore = std::clock();
             lavoro();
             const double durata =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-            const double misure[2] = {durata, memoria() - prima};
+            const double misure[3] = {durata, memoria() - prima,
+                                      static_cast<double>(std::clock() - inizioProcessore) /
+                                          CLOCKS_PER_SEC};
             const bool scritto = ::write(tubo[1], misure, sizeof misure) == sizeof misure;
             ::_exit(scritto ? 0 : 1);
         }
         ::close(tubo[1]);
-        double misure[2] = {};
+        double misure[3] = {};
         const bool letto = ::read(tubo[0], misure, sizeof misure) == sizeof misure;
         ::close(tubo[0]);
         int esito = 0;
@@ -173,8 +179,12 @@ void InUnNuovoProcesso(benchmark::State& stato, const FileIni* ini, const char* 
         }
         stato.SetIterationTime(misure[0]);
         crescita = std::max(crescita, misure[1]);
+        processore += misure[2];
     }
     stato.counters[contatore] = crescita / (1 << 20);
+    stato.counters["ms_processore"] =
+        1000 * processore /
+        static_cast<double>(std::max<benchmark::IterationCount>(stato.iterations(), 1));
     ImpostaPercorsoIni("");
 }
 
