@@ -225,33 +225,38 @@ std::size_t LunghezzaMarca(std::string_view contenuto) {
 
 } // namespace
 
-// The values of a file by section and key, both folded to small letters.
-// Only the first section of a name and, within it, the first key of a name
-// count; lines before the first section belong to none. The values are
-// pieces of the file's text, kept with them.
+// The values of a file by section and key. The names in the file's text,
+// kept here, are folded to small letters, and the tables point into it. Only
+// the first section of a name and, within it, the first key of a name count;
+// lines before the first section belong to none.
 struct ContenutoProfilo {
-    using Chiavi = std::unordered_map<std::string, std::string_view>;
+    using Chiavi = std::unordered_map<std::string_view, std::string_view>;
     std::string testo;
-    std::unordered_map<std::string, Chiavi> sezioni;
+    std::unordered_map<std::string_view, Chiavi> sezioni;
 };
 
 namespace {
 
 std::shared_ptr<const ContenutoProfilo> Analizza(std::string testo) {
     auto analizzato = std::make_shared<ContenutoProfilo>();
-    analizzato->testo = std::move(testo);
-    const std::string_view contenuto = analizzato->testo;
+    std::string& t = analizzato->testo;
+    t = std::move(testo);
+    // The name, a piece of the text, folded where it stands.
+    const auto piega = [&t](std::string_view nome) {
+        const auto inizio = static_cast<std::size_t>(nome.data() - t.data());
+        for (std::size_t i = inizio; i < inizio + nome.size(); ++i)
+            t[i] = static_cast<char>(Minuscola(static_cast<unsigned char>(t[i])));
+        return nome;
+    };
     ContenutoProfilo::Chiavi* sezione = nullptr;
-    std::string nome;
+    const std::string_view contenuto = t;
     PerOgniRiga(contenuto.substr(LunghezzaMarca(contenuto)),
                 [&](const Riga&, const Voce& v, std::size_t) {
                     if (v.genere == Voce::Sezione) {
-                        Piega(v.nome, nome);
-                        const auto [voce, nuova] = analizzato->sezioni.try_emplace(nome);
+                        const auto [voce, nuova] = analizzato->sezioni.try_emplace(piega(v.nome));
                         sezione = nuova ? &voce->second : nullptr;
                     } else if (v.genere == Voce::Chiave && sezione) {
-                        Piega(v.nome, nome);
-                        sezione->try_emplace(nome, v.valore);
+                        sezione->try_emplace(piega(v.nome), v.valore);
                     }
                     return true;
                 });
