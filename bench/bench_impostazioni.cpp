@@ -1,9 +1,11 @@
-// Cost of the settings file to its readers: start-up (the load of every
-// custom set and the thermistor parameters in a new process) with a settings
-// file of a few kilobytes, of a megabyte and of 16 MB, with the memory it
-// adds; a save of the 16 MB file, with the memory it takes; the load just
+// Cost of the settings file to its readers and its writer, with a settings
+// file of a few kilobytes and of a megabyte: start-up (the load of every
+// custom set and the thermistor parameters in a new process) with the memory
+// it adds; the save of a sensor's whole set, as "Applica" does; the load just
 // after a save; and NTC conversions, which read their parameters from the
-// file, long after a save and right after one.
+// file, long after a save, right after one and in the few seconds after one.
+// The same rows with a file of 16 MB, the largest one read, and the memory a
+// save of it takes only check that such a file still works.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,6 +22,7 @@
 #include <thread>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -133,13 +137,15 @@ void AzzeraPicco() {
 
 // At each iteration, in a new process (a copy of this one): `prepara`, then
 // `lavoro`, whose time and the growth of `memoria` across it come back
-// through a pipe. The largest growth is the counter `contatore`, in MiB.
+// through a pipe. The largest growth is the counter `contatore`, in MiB; the
+// processor time the work took, the counter "ms_processore" (on a busy
+// machine the time elapsed also holds the waits for a processor).
 template <typename Prepara, typename Lavoro, typename Memoria>
 void InUnNuovoProcesso(benchmark::State& stato, const FileIni* ini, const char* contatore,
                        Prepara prepara, Lavoro lavoro, Memoria memoria) {
     ImpostaPercorsoIni(ini->file.string());
     stato.counters["byte"] = static_cast<double>(fs::file_size(ini->file));
-    double crescita = 0;
+    double crescita = 0, processore = 0;
     for (auto _ : stato) {
         int tubo[2];
         if (::pipe(tubo) != 0) {
@@ -151,15 +157,18 @@ void InUnNuovoProcesso(benchmark::State& stato, const FileIni* ini, const char* 
             prepara();
             const double prima = memoria();
             const auto inizio = std::chrono::steady_clock::now();
+            const std::clock_t inizioProcessore = std::clock();
             lavoro();
             const double durata =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-            const double misure[2] = {durata, memoria() - prima};
+            const double misure[3] = {durata, memoria() - prima,
+                                      static_cast<double>(std::clock() - inizioProcessore) /
+                                          CLOCKS_PER_SEC};
             const bool scritto = ::write(tubo[1], misure, sizeof misure) == sizeof misure;
             ::_exit(scritto ? 0 : 1);
         }
         ::close(tubo[1]);
-        double misure[2] = {};
+        double misure[3] = {};
         const bool letto = ::read(tubo[0], misure, sizeof misure) == sizeof misure;
         ::close(tubo[0]);
         int esito = 0;
@@ -170,8 +179,12 @@ void InUnNuovoProcesso(benchmark::State& stato, const FileIni* ini, const char* 
         }
         stato.SetIterationTime(misure[0]);
         crescita = std::max(crescita, misure[1]);
+        processore += misure[2];
     }
     stato.counters[contatore] = crescita / (1 << 20);
+    stato.counters["ms_processore"] =
+        1000 * processore /
+        static_cast<double>(std::max<benchmark::IterationCount>(stato.iterations(), 1));
     ImpostaPercorsoIni("");
 }
 
@@ -220,17 +233,46 @@ void CaricaDopoUnSalvataggio(benchmark::State& stato, const FileIni* ini) {
     ImpostaPercorsoIni("");
 }
 
+// The save of the whole set of a sensor, as "Applica" does: its name, its
+// switches and every coefficient of "TC K", the values changing at each save.
+void SalvataggioSet(benchmark::State& stato, const FileIni* ini) {
+    ImpostaPercorsoIni(ini->file.string());
+    stato.counters["byte"] = static_cast<double>(fs::file_size(ini->file));
+    int n = 0;
+    for (auto _ : stato) {
+        std::vector<VoceIni> voci{{"Nome", "Sonda K " + std::to_string(n)},
+                                  {"CST", "SI"},
+                                  {"Serie_1", "SI"},
+                                  {"Serie_2", "SI"}};
+        for (int i = 0; i <= 10; ++i)
+            voci.push_back({ChiaveCoefficiente('A', i), std::to_string(n + i) + "E-05"});
+        for (int i = 0; i <= 9; ++i)
+            voci.push_back({ChiaveCoefficiente('B', i), std::to_string(n - i) + "E-04"});
+        voci.push_back({"K00", std::to_string(n) + ".5"});
+        voci.push_back({"K01", "-1.25E-04"});
+        ++n;
+        if (ScriviIni("TC K", voci) == 0) {
+            stato.SkipWithError("the save failed");
+            break;
+        }
+    }
+    ImpostaPercorsoIni("");
+}
+
 enum class Momento { MoltoDopo, Primo, Seguenti };
 
 // One NTC conversion. `MoltoDopo`: the file was saved long before.
 // `Primo`: the first conversion right after a save. `Seguenti`: the next
 // ones, in the few seconds after a save when the file's times cannot yet
-// tell a later change (a save every 1000 conversions keeps it so).
+// tell a later change and each conversion reads the file again (a save
+// every 1000 conversions keeps it so).
 void ConversioneNtc(benchmark::State& stato, const FileIni* ini, Momento momento) {
     ImpostaPercorsoIni(ini->file.string());
     stato.counters["byte"] = static_cast<double>(fs::file_size(ini->file));
     double r = 5000;
     long n = 0;
+    // Long after a save, the file has been read before.
+    if (momento == Momento::MoltoDopo) benchmark::DoNotOptimize(Ntc_Temperatura(r));
     for (auto _ : stato) {
         if ((momento == Momento::Primo) || (momento == Momento::Seguenti && n++ % 1000 == 0)) {
             stato.PauseTiming();
@@ -258,17 +300,26 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    // Before any save, while the files are still old.
+    for (const auto& [nome, ini] : {std::pair{"file_5KB", &piccolo}, std::pair{"file_1MB", &mega},
+                                    std::pair{"file_16MB", &sedici}}) {
+        benchmark::RegisterBenchmark(
+            (std::string("Ntc_Temperatura/molto_dopo_un_salvataggio/") + nome).c_str(),
+            ConversioneNtc, ini, Momento::MoltoDopo)
+            ->Unit(benchmark::kMicrosecond);
+    }
     benchmark::RegisterBenchmark("Salvataggio/file_16MB", Salvataggio, &sedici)
         ->UseManualTime()
         ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Ntc_Temperatura/molto_dopo_un_salvataggio", ConversioneNtc,
-                                 &piccolo, Momento::MoltoDopo)
-        ->Unit(benchmark::kMicrosecond);
     // A save of the larger files takes long: a fixed number of them.
     for (const auto& [nome, ini, salvataggi] :
          {std::tuple{"file_5KB", &piccolo, 100}, std::tuple{"file_1MB", &mega, 20},
           std::tuple{"file_16MB", &sedici, 4}}) {
+        benchmark::RegisterBenchmark((std::string("SalvataggioSet/") + nome).c_str(),
+                                     SalvataggioSet, ini)
+            ->Iterations(salvataggi)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("CaricaCST/appena_salvato/") + nome).c_str(),
                                      CaricaDopoUnSalvataggio, ini)
             ->Iterations(salvataggi)

@@ -5,9 +5,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <list>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -16,16 +13,13 @@
 #include <span>
 #include <string_view>
 #include <thread>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
-#include <sys/inotify.h>
-#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -145,15 +139,42 @@ bool StessoNome(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The name with its letters folded to small ones, as the parsed file keeps it.
+void Piega(std::string_view nome, std::string& piegato) {
+    piegato.assign(nome);
+    for (char& c : piegato)
+        c = static_cast<char>(Minuscola(static_cast<unsigned char>(c)));
+}
+
+// The one reading of lines that the reader and the writer share, so that a
+// save changes exactly the section and key that a read finds.
+//
+// A line ends at a line feed; a carriage return just before it belongs to
+// the line end, and so does one at the very end of the file. The text of a
+// line is what a read looks at; the writer puts the text and its line end
+// back as they were unless it changes that line.
 struct Riga {
-    std::string testo; // without its line end
-    std::string fine;  // "\r\n", "\n", or empty for a last line without one
+    std::string_view testo;
+    std::string_view fine; // "\r\n", "\n", "\r" at the end of the file, or empty
 };
 
-// A line as the profile format reads it.
+// Takes the first line off the content, which is not empty.
+Riga ProssimaRiga(std::string_view& resto) {
+    const std::size_t a = resto.find('\n');
+    std::size_t testo = a == std::string_view::npos ? resto.size() : a;
+    std::size_t fine = a == std::string_view::npos ? 0 : 1;
+    if (testo > 0 && resto[testo - 1] == '\r') --testo, ++fine;
+    const Riga riga{resto.substr(0, testo), resto.substr(testo, fine)};
+    resto.remove_prefix(testo + fine);
+    return riga;
+}
+
+// A line as the profile format reads it: a header "[name]" (its "]" may be
+// missing), a comment, a key "name=value", a blank line or any other text.
 struct Voce {
     enum Genere { Vuota, Commento, Sezione, Chiave, Altro } genere = Vuota;
-    std::string_view nome;
+    std::string_view nome;        // of the section or key, blanks removed
+    std::string_view valore;      // of the key, blanks removed
     std::size_t inizioValore = 0; // first character of the value, blanks skipped
 };
 
@@ -173,29 +194,85 @@ Voce Esamina(std::string_view riga) {
         v.inizioValore = uguale + 1;
         while (v.inizioValore < riga.size() && Vuoto(riga[v.inizioValore]))
             ++v.inizioValore;
+        v.valore = Pulisci(riga.substr(v.inizioValore));
     } else {
         v.genere = Voce::Altro;
     }
     return v;
 }
 
-std::vector<Riga> Righe(std::string_view contenuto) {
-    std::vector<Riga> righe;
-    while (!contenuto.empty()) {
-        const std::size_t a = contenuto.find('\n');
-        std::string_view testo = contenuto.substr(0, a);
-        std::string_view fine;
-        if (a != std::string_view::npos) {
-            const bool cr = !testo.empty() && testo.back() == '\r';
-            if (cr) testo.remove_suffix(1);
-            fine = cr ? "\r\n" : "\n";
-            contenuto.remove_prefix(a + 1);
-        } else {
-            contenuto = {};
-        }
-        righe.push_back({std::string(testo), std::string(fine)});
+// Calls fai(riga, voce, inizio) for each line of the text, `inizio` being
+// where the line starts, until it returns false.
+template <typename Fai> void PerOgniRiga(std::string_view testo, Fai&& fai) {
+    for (std::string_view resto = testo; !resto.empty();) {
+        const std::size_t inizio = testo.size() - resto.size();
+        const Riga riga = ProssimaRiga(resto);
+        if (!fai(riga, Esamina(riga.testo), inizio)) return;
     }
-    return righe;
+}
+
+// Larger files are taken for something other than a settings file: they read
+// as missing and are not replaced, and no save makes a file larger.
+constexpr std::size_t DimensioneMassima = std::size_t{16} << 20;
+
+// A UTF-8 byte-order mark at the start of the file is no part of its first
+// line: a read skips it, a save keeps it.
+constexpr std::string_view MarcaUtf8 = "\xEF\xBB\xBF";
+
+std::size_t LunghezzaMarca(std::string_view contenuto) {
+    return contenuto.starts_with(MarcaUtf8) ? MarcaUtf8.size() : 0;
+}
+
+} // namespace
+
+// The values of a file by section and key. The names in the file's text,
+// kept here, are folded to small letters, and the tables point into it. Only
+// the first section of a name and, within it, the first key of a name count;
+// lines before the first section belong to none.
+struct ContenutoProfilo {
+    using Chiavi = std::unordered_map<std::string_view, std::string_view>;
+    std::string testo;
+    std::unordered_map<std::string_view, Chiavi> sezioni;
+};
+
+namespace {
+
+std::shared_ptr<const ContenutoProfilo> Analizza(std::string testo) {
+    auto analizzato = std::make_shared<ContenutoProfilo>();
+    std::string& t = analizzato->testo;
+    t = std::move(testo);
+    // The name, a piece of the text, folded where it stands.
+    const auto piega = [&t](std::string_view nome) {
+        const auto inizio = static_cast<std::size_t>(nome.data() - t.data());
+        for (std::size_t i = inizio; i < inizio + nome.size(); ++i)
+            t[i] = static_cast<char>(Minuscola(static_cast<unsigned char>(t[i])));
+        return nome;
+    };
+    ContenutoProfilo::Chiavi* sezione = nullptr;
+    const std::string_view contenuto = t;
+    PerOgniRiga(contenuto.substr(LunghezzaMarca(contenuto)),
+                [&](const Riga&, const Voce& v, std::size_t) {
+                    if (v.genere == Voce::Sezione) {
+                        const auto [voce, nuova] = analizzato->sezioni.try_emplace(piega(v.nome));
+                        sezione = nuova ? &voce->second : nullptr;
+                    } else if (v.genere == Voce::Chiave && sezione) {
+                        sezione->try_emplace(piega(v.nome), v.valore);
+                    }
+                    return true;
+                });
+    return analizzato;
+}
+
+// A line of the section a save changes, held apart from the file's text.
+struct RigaScritta {
+    std::string testo;
+    std::string fine;
+};
+
+// A line that another line is to follow ends in a line end ("\r\n" where it
+// had none, or only a carriage return): its text stays as it was read.
+void Termina(RigaScritta& riga) {
+    if (!riga.fine.ends_with('\n')) riga.fine = "\r\n";
 }
 
 // Where a section and a key stand among the lines.
@@ -205,7 +282,8 @@ struct Posizione {
     std::size_t ultima = 0; // last line of the section that is neither blank nor comment
 };
 
-Posizione Trova(const std::vector<Riga>& righe, std::string_view sezione, std::string_view chiave) {
+Posizione Trova(const std::vector<RigaScritta>& righe, std::string_view sezione,
+                std::string_view chiave) {
     Posizione p;
     for (std::size_t i = 0; i < righe.size(); ++i) {
         const Voce v = Esamina(righe[i].testo);
@@ -221,60 +299,37 @@ Posizione Trova(const std::vector<Riga>& righe, std::string_view sezione, std::s
     return p;
 }
 
-// Larger files are taken for something other than a settings file: they read
-// as missing and are not replaced, and no save makes a file larger.
-constexpr std::size_t DimensioneMassima = std::size_t{16} << 20;
-
-// A UTF-8 byte-order mark at the start of the file is no part of its first line.
-constexpr std::string_view MarcaUtf8 = "\xEF\xBB\xBF";
-
-std::size_t LunghezzaMarca(std::string_view contenuto) {
-    return contenuto.starts_with(MarcaUtf8) ? MarcaUtf8.size() : 0;
-}
-
-// Where the lines of the first section of the name stand in the content:
-// from its header to the next header or the end. Nothing when it is missing.
-std::optional<std::pair<std::size_t, std::size_t>> TrovaSezione(std::string_view contenuto,
-                                                                std::string_view sezione) {
-    std::optional<std::size_t> inizio;
-    for (std::size_t a = 0; a < contenuto.size();) {
-        const std::size_t b = std::min(contenuto.find('\n', a), contenuto.size());
-        const Voce v = Esamina(contenuto.substr(a, b - a));
-        if (v.genere == Voce::Sezione) {
-            if (inizio) return std::pair{*inizio, a};
-            if (StessoNome(v.nome, sezione)) inizio = a;
-        }
-        a = b + 1;
-    }
-    if (inizio) return std::pair{*inizio, contenuto.size()};
-    return std::nullopt;
-}
-
 // The content with the keys of the section set to their values, in order, as
 // that many saves of one key each would leave it; nothing when it would grow
-// beyond the largest size. Lines outside the section stay as they are.
+// beyond the largest size. Lines outside the section stay as they are. A
+// missing section goes at the end, after a blank line.
 std::optional<std::string> ConChiavi(std::string_view contenuto, std::string_view sezione,
                                      const std::vector<std::pair<std::string, std::string>>& voci) {
     const std::string_view marca = contenuto.substr(0, LunghezzaMarca(contenuto));
     const std::string_view corpo = contenuto.substr(marca.size());
-    std::size_t inizio = 0, fine = 0;
-    std::vector<Riga> righe;
-    if (const auto trovata = TrovaSezione(corpo, sezione)) {
-        std::tie(inizio, fine) = *trovata;
-        righe = Righe(corpo.substr(inizio, fine - inizio));
-    } else {
-        // The section goes at the end, after a blank line; the last line
-        // gets a line end.
-        if (!corpo.empty()) {
-            const std::size_t senzaFine = corpo.back() == '\n' ? corpo.size() - 1 : corpo.size();
-            const std::size_t a =
-                senzaFine == 0 ? std::string_view::npos : corpo.rfind('\n', senzaFine - 1);
-            inizio = a == std::string_view::npos ? 0 : a + 1;
+    // The first section of the name runs from its header to the next header.
+    bool trovata = false;
+    std::size_t inizio = 0, fine = corpo.size(), ultima = 0;
+    PerOgniRiga(corpo, [&](const Riga&, const Voce& v, std::size_t a) {
+        ultima = a;
+        if (v.genere != Voce::Sezione) return true;
+        if (trovata) {
+            fine = a;
+            return false;
         }
-        fine = corpo.size();
-        righe = Righe(corpo.substr(inizio));
+        if (StessoNome(v.nome, sezione)) trovata = true, inizio = a;
+        return true;
+    });
+    // Without the section, the last line is changed: it gets a line end.
+    if (!trovata) inizio = ultima;
+    std::vector<RigaScritta> righe;
+    PerOgniRiga(corpo.substr(inizio, fine - inizio), [&](const Riga& r, const Voce&, std::size_t) {
+        righe.push_back({std::string(r.testo), std::string(r.fine)});
+        return true;
+    });
+    if (!trovata) {
         if (!righe.empty()) {
-            if (righe.back().fine.empty()) righe.back().fine = "\r\n";
+            Termina(righe.back());
             if (!Pulisci(righe.back().testo).empty()) righe.push_back({"", "\r\n"});
         }
         righe.push_back({"[" + std::string(sezione) + "]", "\r\n"});
@@ -286,21 +341,21 @@ std::optional<std::string> ConChiavi(std::string_view contenuto, std::string_vie
             std::string& testo = righe[*p.chiave].testo;
             testo = testo.substr(0, Esamina(testo).inizioValore) + valore;
         } else {
-            if (righe[p.ultima].fine.empty()) righe[p.ultima].fine = "\r\n";
+            Termina(righe[p.ultima]);
             righe.insert(righe.begin() + static_cast<std::ptrdiff_t>(p.ultima) + 1,
                          {chiave + "=" + valore, "\r\n"});
         }
     }
 
     std::size_t lunghezza = contenuto.size() - (fine - inizio);
-    for (const Riga& r : righe)
+    for (const RigaScritta& r : righe)
         lunghezza += r.testo.size() + r.fine.size();
     if (lunghezza > DimensioneMassima) return std::nullopt;
     std::string nuovo;
     nuovo.reserve(lunghezza);
     nuovo += marca;
     nuovo += corpo.substr(0, inizio);
-    for (const Riga& r : righe) {
+    for (const RigaScritta& r : righe) {
         nuovo += r.testo;
         nuovo += r.fine;
     }
@@ -400,474 +455,88 @@ std::optional<std::string> LeggiTutto(int fd, const struct stat& stato) {
     return contenuto;
 }
 
-// A buffer of bytes. A large one is taken from the system and given back to
-// it as soon as it goes, so that a large file read leaves nothing behind in
-// the program's memory; a small one comes from the heap, cheaper to take.
-class Memoria {
-  public:
-    explicit Memoria(std::size_t byte) { Prendi(std::max<std::size_t>(byte, 1)); }
-    Memoria(const Memoria&) = delete;
-    Memoria& operator=(const Memoria&) = delete;
-    ~Memoria() { Rilascia(); }
-    char* dati() const { return dati_; }
-    std::size_t byte() const { return byte_; }
-    // False when it could not take the new size; it then keeps what it held.
-    bool Ridimensiona(std::size_t byte) {
-        byte = std::max<std::size_t>(byte, 1);
-        if (mappata_) {
-            void* p = ::mremap(dati_, byte_, byte, MREMAP_MAYMOVE);
-            if (p == MAP_FAILED) return false;
-            dati_ = static_cast<char*>(p);
-            byte_ = byte;
-            return true;
-        }
-        if (byte < Soglia) {
-            void* p = std::realloc(dati_, byte);
-            if (!p) return false;
-            dati_ = static_cast<char*>(p);
-            byte_ = byte;
-            return true;
-        }
-        Memoria nuova(byte);
-        if (!nuova.dati_) return false;
-        std::memcpy(nuova.dati_, dati_, std::min(byte_, byte));
-        std::swap(dati_, nuova.dati_);
-        std::swap(byte_, nuova.byte_);
-        std::swap(mappata_, nuova.mappata_);
-        return true;
-    }
-
-  private:
-    static constexpr std::size_t Soglia = std::size_t{1} << 20;
-    void Prendi(std::size_t byte) {
-        byte_ = byte;
-        mappata_ = byte >= Soglia;
-        if (!mappata_) {
-            dati_ = static_cast<char*>(std::malloc(byte));
-            return;
-        }
-        void* p = ::mmap(nullptr, byte, PROT_READ | PROT_WRITE,
-                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        dati_ = p == MAP_FAILED ? nullptr : static_cast<char*>(p);
-    }
-    void Rilascia() {
-        if (!dati_) return;
-        if (mappata_)
-            ::munmap(dati_, byte_);
-        else
-            std::free(dati_);
-    }
-
-    std::size_t byte_ = 0;
-    char* dati_ = nullptr;
-    bool mappata_ = false;
-};
-
-// FNV-1a of the bytes.
-std::uint64_t Impasto(std::string_view s, std::uint64_t h = 0xcbf29ce484222325) {
-    for (char c : s)
-        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3;
-    return h;
-}
-
-std::size_t PrendiNumero(const char*& p) {
-    std::size_t n = 0;
-    for (int spostamento = 0;; spostamento += 7) {
-        const auto b = static_cast<unsigned char>(*p++);
-        n |= std::size_t{b & 0x7Fu} << spostamento;
-        if (b < 0x80) return n;
-    }
-}
-
-std::string_view PrendiTesto(const char*& p) {
-    const std::size_t n = PrendiNumero(p);
-    const std::string_view t(p, n);
-    p += n;
-    return t;
-}
-
-} // namespace
-
-// The values of a file by section and key, both folded to small letters.
-// Only the first section of a name and, within it, the first key of a name
-// count; lines before the first section belong to none. The file's text is
-// not kept: its names and values are packed one after the other, and two
-// tables with open addressing find them.
-class IndiceProfilo {
-  public:
-    // Room for the names and values of a file of the size.
-    explicit IndiceProfilo(std::size_t dimensione) : testo_(dimensione + 64) {
-        if (!testo_.dati()) throw std::bad_alloc();
-        posti_.assign(Capienza(dimensione / 48 + 8), 0);
-    }
-
-    // Takes the next line of the file, without its line end.
-    void Aggiungi(std::string_view riga) {
-        if (std::exchange(primaRiga_, false)) riga.remove_prefix(LunghezzaMarca(riga));
-        if (riga.ends_with('\r')) riga.remove_suffix(1);
-        const Voce v = Esamina(riga);
-        if (v.genere == Voce::Sezione) {
-            Piega(v.nome, piegato_);
-            sezione_ = Nessuna;
-            if (TrovaSezione(piegato_)) return;
-            sezione_ = sezioni_.size();
-            AggiungiSezione(piegato_);
-        } else if (v.genere == Voce::Chiave && sezione_ != Nessuna) {
-            // Only the first key of a name in its section counts.
-            Piega(v.nome, piegato_);
-            if (TrovaChiave(sezione_, piegato_)) return;
-            if (++chiavi_ > posti_.size() - posti_.size() / 4) Allarga();
-            Metti(posti_, lunghezza_, ImpastoChiave(sezione_, piegato_));
-            MettiNumero(sezione_);
-            MettiTesto(piegato_);
-            MettiTesto(Pulisci(riga.substr(v.inizioValore)));
-        }
-    }
-
-    // After the last line: the memory not needed goes back.
-    void Completa() {
-        testo_.Ridimensiona(lunghezza_);
-        piegato_ = std::string();
-    }
-
-    // The value, in the file's bytes, or nothing.
-    std::optional<std::string_view> Valore(std::string_view sezione,
-                                           std::string_view chiave) const {
-        std::string piegato;
-        Piega(sezione, piegato);
-        const auto s = TrovaSezione(piegato);
-        if (!s) return std::nullopt;
-        Piega(chiave, piegato);
-        const auto k = TrovaChiave(*s, piegato);
-        if (!k) return std::nullopt;
-        const char* p = testo_.dati() + *k;
-        PrendiNumero(p);
-        PrendiTesto(p);
-        return PrendiTesto(p);
-    }
-
-    std::size_t Byte() const {
-        return testo_.byte() +
-               (sezioni_.capacity() + postiSezioni_.capacity() + posti_.capacity()) *
-                   sizeof(std::uint32_t);
-    }
-
-  private:
-    static void Piega(std::string_view nome, std::string& piegato) {
-        piegato.assign(nome);
-        for (char& c : piegato)
-            c = static_cast<char>(Minuscola(static_cast<unsigned char>(c)));
-    }
-    static std::uint64_t ImpastoChiave(std::size_t sezione, std::string_view nome) {
-        return Impasto(nome) ^ (std::uint64_t{sezione} * 0x9E3779B97F4A7C15);
-    }
-    // Room for n entries with at least a quarter of the places free.
-    static std::size_t Capienza(std::size_t n) {
-        std::size_t c = 8;
-        while (c - c / 4 <= n)
-            c *= 2;
-        return c;
-    }
-    // Places hold the entry plus one, 0 when free.
-    static void Metti(std::vector<std::uint32_t>& posti, std::size_t voce, std::uint64_t impasto) {
-        const std::size_t maschera = posti.size() - 1;
-        std::size_t i = impasto & maschera;
-        while (posti[i] != 0)
-            i = (i + 1) & maschera;
-        posti[i] = static_cast<std::uint32_t>(voce + 1);
-    }
-    // Appends to the packed names and values, growing them where a file of
-    // very short lines needs more room than its own size.
-    void MettiByte(const char* dati, std::size_t n) {
-        if (lunghezza_ + n > testo_.byte() &&
-            !testo_.Ridimensiona(std::max(testo_.byte() * 2, lunghezza_ + n)))
-            throw std::bad_alloc();
-        std::memcpy(testo_.dati() + lunghezza_, dati, n);
-        lunghezza_ += n;
-    }
-    void MettiNumero(std::size_t n) {
-        char byte[10];
-        std::size_t i = 0;
-        for (; n >= 0x80; n >>= 7)
-            byte[i++] = static_cast<char>(0x80 | (n & 0x7F));
-        byte[i++] = static_cast<char>(n);
-        MettiByte(byte, i);
-    }
-    void MettiTesto(std::string_view t) {
-        MettiNumero(t.size());
-        MettiByte(t.data(), t.size());
-    }
-    void AggiungiSezione(std::string_view piegato) {
-        sezioni_.push_back(static_cast<std::uint32_t>(lunghezza_));
-        MettiTesto(piegato);
-        if (postiSezioni_.size() - postiSezioni_.size() / 4 > sezioni_.size()) {
-            Metti(postiSezioni_, sezioni_.size() - 1, Impasto(piegato));
-            return;
-        }
-        postiSezioni_.assign(Capienza(sezioni_.size()) * 2, 0);
-        for (std::size_t s = 0; s < sezioni_.size(); ++s) {
-            const char* p = testo_.dati() + sezioni_[s];
-            Metti(postiSezioni_, s, Impasto(PrendiTesto(p)));
-        }
-    }
-    std::optional<std::size_t> TrovaSezione(std::string_view piegato) const {
-        if (postiSezioni_.empty()) return std::nullopt;
-        const std::size_t maschera = postiSezioni_.size() - 1;
-        for (std::size_t i = Impasto(piegato) & maschera; postiSezioni_[i] != 0;
-             i = (i + 1) & maschera) {
-            const std::size_t s = postiSezioni_[i] - 1;
-            const char* p = testo_.dati() + sezioni_[s];
-            if (PrendiTesto(p) == piegato) return s;
-        }
-        return std::nullopt;
-    }
-    std::optional<std::size_t> TrovaChiave(std::size_t sezione, std::string_view piegato) const {
-        if (posti_.empty()) return std::nullopt;
-        const std::size_t maschera = posti_.size() - 1;
-        for (std::size_t i = ImpastoChiave(sezione, piegato) & maschera; posti_[i] != 0;
-             i = (i + 1) & maschera) {
-            const std::size_t inizio = posti_[i] - 1;
-            const char* p = testo_.dati() + inizio;
-            if (PrendiNumero(p) == sezione && PrendiTesto(p) == piegato) return inizio;
-        }
-        return std::nullopt;
-    }
-
-    // The keys' table twice as large.
-    void Allarga() {
-        std::vector<std::uint32_t> vecchi(posti_.size() * 2, 0);
-        vecchi.swap(posti_);
-        for (std::uint32_t posto : vecchi) {
-            if (posto == 0) continue;
-            const char* p = testo_.dati() + posto - 1;
-            const std::size_t s = PrendiNumero(p);
-            Metti(posti_, posto - 1, ImpastoChiave(s, PrendiTesto(p)));
-        }
-    }
-
-    static constexpr std::size_t Nessuna = SIZE_MAX;
-    bool primaRiga_ = true;
-    std::size_t sezione_ = Nessuna; // the section the lines belong to, if any
-    std::string piegato_;
-    std::size_t chiavi_ = 0;
-    Memoria testo_; // names and values, packed
-    std::size_t lunghezza_ = 0;
-    std::vector<std::uint32_t> sezioni_;      // offset of each section's record
-    std::vector<std::uint32_t> postiSezioni_; // section number + 1
-    std::vector<std::uint32_t> posti_;        // offset of a key's record + 1
-};
-
-namespace {
-
-// The index of the open regular file's content, or nothing when it is no
-// regular file, is too large or cannot be read.
-std::shared_ptr<const IndiceProfilo> IndicizzaFile(int fd, const struct stat& stato) {
-    if (!Leggibile(stato)) return nullptr;
-    try {
-        const auto dimensione = static_cast<std::size_t>(stato.st_size);
-        auto indice = std::make_shared<IndiceProfilo>(dimensione);
-        // Read a piece at a time; a line longer than a piece makes it grow.
-        Memoria memoria(std::min(dimensione + 1, std::size_t{1} << 20));
-        if (!memoria.dati()) return nullptr;
-        std::size_t pieni = 0, letti = 0;
-        for (;;) {
-            if (pieni == memoria.byte() && !memoria.Ridimensiona(memoria.byte() * 2))
-                return nullptr;
-            const ssize_t n = ::read(fd, memoria.dati() + pieni, memoria.byte() - pieni);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return nullptr;
-            if (n == 0) break;
-            // The file grew beyond the largest size while it was read.
-            letti += static_cast<std::size_t>(n);
-            if (letti > DimensioneMassima) return nullptr;
-            pieni += static_cast<std::size_t>(n);
-            const char* inizio = memoria.dati();
-            const char* const fine = memoria.dati() + pieni;
-            while (const void* aCapo = std::memchr(inizio, '\n', fine - inizio)) {
-                const char* a = static_cast<const char*>(aCapo);
-                indice->Aggiungi(std::string_view(inizio, a - inizio));
-                inizio = a + 1;
-            }
-            pieni = fine - inizio;
-            std::memmove(memoria.dati(), inizio, pieni);
-        }
-        // A last line without line end.
-        if (pieni > 0) indice->Aggiungi(std::string_view(memoria.dati(), pieni));
-        indice->Completa();
-        return indice;
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
-// The index of a text about to be saved, or nothing when memory runs short.
-std::shared_ptr<const IndiceProfilo> IndicizzaTesto(std::string_view testo) {
-    try {
-        auto indice = std::make_shared<IndiceProfilo>(testo.size());
-        while (!testo.empty()) {
-            const std::size_t a = testo.find('\n');
-            indice->Aggiungi(testo.substr(0, a));
-            testo.remove_prefix(a == std::string_view::npos ? testo.size() : a + 1);
-        }
-        indice->Completa();
-        return indice;
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
-// The files read last, parsed, kept while they stay unchanged. A file counts
-// as unchanged while its identity, size and times stay the same. When it was
-// changed too shortly before it was read for those to show a later change,
-// the system reports each later write to it (inotify) until enough time has
-// passed; where it cannot, the file is read again at each use meanwhile.
-struct FileLetto {
-    std::string percorso;
-    Impronta impronta;
-    bool certo = false;    // a later change will show in the file's times
-    int sorveglianza = -1; // the watch of its writes while not certain
-    bool cambiato = false; // written since it was read
-    std::shared_ptr<const IndiceProfilo> indice;
-};
-
-constexpr std::size_t FileInMemoria = 4;
-constexpr std::size_t ByteInMemoria = std::size_t{32} << 20;
-
-std::mutex archivioMutex;
-std::list<FileLetto> archivio; // most recently used first
-
-// The watches of the files' writes, one instance per process: a process that
-// began as a copy of this one takes its own, and reads its files again.
-int sorveglianze = -1;
-pid_t processoSorveglianze = 0;
-
+// Whether a later change of the file will show in its identity, size or
+// times: when both its times were older than the margin above as its read
+// began. Only such a file is kept parsed; one changed more recently is parsed
+// again at each use.
 bool Certo(const Impronta& i, std::int64_t letturaIniziata) {
     return i.modifica < letturaIniziata - MargineOrologioNs &&
            i.cambio < letturaIniziata - MargineOrologioNs;
 }
 
-void ControllaProcesso() {
-    if (processoSorveglianze == ::getpid()) return;
-    if (sorveglianze >= 0) ::close(sorveglianze);
-    sorveglianze = -1;
-    processoSorveglianze = ::getpid();
-    for (FileLetto& f : archivio)
-        if (f.sorveglianza >= 0) f.sorveglianza = -1, f.cambiato = true;
+// A file kept parsed, used again while its identity, size and times stay
+// the same.
+struct FileLetto {
+    Impronta impronta;
+    std::shared_ptr<const ContenutoProfilo> contenuto;
+};
+
+// The few files read last, most recently used first. The first stays
+// whatever its size; others while the files kept add up to a few of the
+// largest.
+constexpr std::size_t FileInMemoria = 4;
+constexpr std::uint64_t ByteInMemoria = std::uint64_t{32} << 20;
+
+std::mutex copieMutex;
+std::vector<FileLetto> copie;
+
+// Forgets the parsed copies of the file (device and inode of its stat).
+void Dimentica(const struct stat& s) {
+    const std::lock_guard guardia(copieMutex);
+    std::erase_if(copie, [&](const FileLetto& f) {
+        return f.impronta.dispositivo == s.st_dev && f.impronta.inode == s.st_ino;
+    });
 }
 
-// A watch of the writes to the open file, or -1 where there can be none.
-int Sorveglia(int fd) {
-    if (sorveglianze < 0) sorveglianze = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (sorveglianze < 0) return -1;
-    // The open file itself, whatever its path now names.
-    const std::string tramite = "/proc/self/fd/" + std::to_string(fd);
-    return ::inotify_add_watch(sorveglianze, tramite.c_str(), IN_MODIFY);
-}
-
-// Ends the file's watch unless another path names the same file.
-void Lascia(FileLetto& f) {
-    const int w = std::exchange(f.sorveglianza, -1);
-    if (w < 0) return;
-    for (const FileLetto& altro : archivio)
-        if (&altro != &f && altro.sorveglianza == w) return;
-    ::inotify_rm_watch(sorveglianze, w);
-}
-
-// Marks the files written since the last look.
-void RaccogliEventi() {
-    if (sorveglianze < 0) return;
-    alignas(inotify_event) char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(sorveglianze, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        for (ssize_t i = 0; i < n;) {
-            inotify_event evento;
-            std::memcpy(&evento, buffer + i, sizeof evento);
-            i += static_cast<ssize_t>(sizeof evento + evento.len);
-            for (FileLetto& f : archivio) {
-                if (f.sorveglianza < 0) continue;
-                if ((evento.mask & IN_Q_OVERFLOW) || evento.wd == f.sorveglianza) f.cambiato = true;
-                // The system ended the watch (the file is gone).
-                if (evento.wd == f.sorveglianza && (evento.mask & IN_IGNORED)) f.sorveglianza = -1;
-            }
-        }
-    }
-}
-
-void Togli(std::list<FileLetto>::iterator voce) {
-    Lascia(*voce);
-    archivio.erase(voce);
-}
-
-// Forgets the parsed file at the path, if any. Called with the mutex held.
-void TogliPercorso(const std::string& percorso) {
-    const auto voce = std::find_if(archivio.begin(), archivio.end(),
-                                   [&](const FileLetto& f) { return f.percorso == percorso; });
-    if (voce != archivio.end()) Togli(voce);
-}
-
-// Keeps the few files used last, the first one whatever its size.
-void Riduci() {
-    std::size_t byte = 0, numero = 0;
-    for (auto i = archivio.begin(); i != archivio.end();) {
-        byte += i->indice->Byte();
-        if (++numero > 1 && (numero > FileInMemoria || byte > ByteInMemoria))
-            Togli(i++);
-        else
-            ++i;
-    }
-}
-
-// The parsed file at the path as it is now, or nothing where the path names
-// no regular file of at most the largest size. Called with the mutex held.
-const FileLetto* FileAttuale(const fs::path& file) {
-    ControllaProcesso();
-    const std::string percorso = file.string();
-    auto voce = std::find_if(archivio.begin(), archivio.end(),
-                             [&](const FileLetto& f) { return f.percorso == percorso; });
+// The file's values as it is now, or nothing where the path names no regular
+// file of at most the largest size, or it cannot be read.
+std::shared_ptr<const ContenutoProfilo> Contenuto(const fs::path& file) {
     struct stat stato {};
-    if (::stat(file.c_str(), &stato) != 0 || !Leggibile(stato)) {
-        if (voce != archivio.end()) Togli(voce);
-        return nullptr;
-    }
-    if (voce != archivio.end() && voce->impronta == ImprontaDi(stato)) {
-        if (!voce->certo && voce->sorveglianza >= 0) {
-            RaccogliEventi();
-            // Watched since it was read and still unwritten: a later change
-            // will show in its times once they are old enough.
-            if (!voce->cambiato && voce->sorveglianza >= 0 && Certo(voce->impronta, Adesso())) {
-                voce->certo = true;
-                Lascia(*voce);
-            }
-        }
-        if (voce->certo || (voce->sorveglianza >= 0 && !voce->cambiato)) {
-            archivio.splice(archivio.begin(), archivio, voce);
-            return &archivio.front();
+    if (::stat(file.c_str(), &stato) != 0 || !Leggibile(stato)) return nullptr;
+    {
+        const std::lock_guard guardia(copieMutex);
+        const auto copia = std::find_if(copie.begin(), copie.end(), [&](const FileLetto& f) {
+            return f.impronta == ImprontaDi(stato);
+        });
+        if (copia != copie.end()) {
+            std::rotate(copie.begin(), copia, copia + 1);
+            return copie.front().contenuto;
         }
     }
-    if (voce != archivio.end()) Togli(voce);
 
     const std::int64_t inizio = Adesso();
+    // Opening without waiting keeps a FIFO put there meanwhile from blocking.
     const Descrittore d(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat prima {};
-    if (!d.Valido() || ::fstat(d.fd(), &prima) != 0 || !Leggibile(prima)) return nullptr;
-    // Watched before it is read: a write meanwhile is seen at the next use.
-    const int sorveglianza = Sorveglia(d.fd());
-    FileLetto nuovo{percorso, {}, false, sorveglianza, false, IndicizzaFile(d.fd(), prima)};
-    struct stat dopo {};
-    if (!nuovo.indice || ::fstat(d.fd(), &dopo) != 0) {
-        archivio.push_front(std::move(nuovo));
-        Togli(archivio.begin());
+    if (!d.Valido() || ::fstat(d.fd(), &prima) != 0) return nullptr;
+    std::shared_ptr<const ContenutoProfilo> contenuto;
+    try {
+        auto testo = LeggiTutto(d.fd(), prima);
+        if (!testo) return nullptr;
+        contenuto = Analizza(std::move(*testo));
+    } catch (const std::bad_alloc&) {
         return nullptr;
     }
-    nuovo.impronta = ImprontaDi(dopo);
-    nuovo.certo = Certo(nuovo.impronta, inizio);
-    archivio.push_front(std::move(nuovo));
-    FileLetto& f = archivio.front();
-    if (f.certo) Lascia(f);
-    Riduci();
-    return &f;
+    struct stat dopo {};
+    if (::fstat(d.fd(), &dopo) != 0) return nullptr;
+    const Impronta impronta = ImprontaDi(dopo);
+    const std::lock_guard guardia(copieMutex);
+    // Copies of the file as it was before are of no more use.
+    std::erase_if(copie, [&](const FileLetto& f) {
+        return f.impronta.dispositivo == impronta.dispositivo && f.impronta.inode == impronta.inode;
+    });
+    if (impronta == ImprontaDi(prima) && Certo(impronta, inizio)) {
+        copie.insert(copie.begin(), {impronta, contenuto});
+        std::uint64_t byte = 0;
+        for (std::size_t i = 0; i < copie.size(); ++i) {
+            byte += static_cast<std::uint64_t>(copie[i].impronta.dimensione);
+            if (i > 0 && (i >= FileInMemoria || byte > ByteInMemoria)) {
+                copie.resize(i);
+                break;
+            }
+        }
+    }
+    return contenuto;
 }
 
 // The path with every link at its end followed, also to a file that does not
@@ -890,19 +559,6 @@ std::optional<fs::path> SeguiCollegamenti(fs::path p) {
 
 fs::path Cartella(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
-// A write beyond the size limit of the process fails with an error instead
-// of ending the process, so that the save can report it. A handler the
-// program installed stays.
-void IgnoraLimiteDimensione() {
-    struct sigaction attuale {};
-    if (::sigaction(SIGXFSZ, nullptr, &attuale) == 0 && attuale.sa_handler == SIG_DFL) {
-        struct sigaction ignora {};
-        ignora.sa_handler = SIG_IGN;
-        ::sigemptyset(&ignora.sa_mask);
-        ::sigaction(SIGXFSZ, &ignora, nullptr);
-    }
 }
 
 // ".<name of the file><coda>", the name of a hidden companion of the file.
@@ -1047,8 +703,7 @@ bool ScriviTutto(int fd, std::string_view testo) {
 // a crash, a power cut or a full disk leaves either the old file or the new
 // one, whole. The new file takes the owner and permissions of the old one
 // where the process may give them. Whatever fails, the new file is removed.
-bool SostituisciFile(const fs::path& file, const std::string& contenuto, const struct stat* vecchio,
-                     const std::string& percorso, std::shared_ptr<const IndiceProfilo> indice) {
+bool SostituisciFile(const fs::path& file, std::string_view contenuto, const struct stat* vecchio) {
     // O_EXCL: fails rather than reuse a file that already has the name; a
     // name taken (by a stopped save of a process that began as a copy of
     // this one) makes way for another.
@@ -1078,38 +733,10 @@ bool SostituisciFile(const fs::path& file, const std::string& contenuto, const s
     }
     // On disk before the rename, so that a power cut cannot leave the new
     // name on an empty file.
-    if (!ScriviTutto(d.fd(), contenuto) || ::fsync(d.fd()) != 0) return false;
-    struct stat scritto {};
-    if (::fstat(d.fd(), &scritto) != 0) return false;
-    // The new file joins the parsed files as written, so that the next read
-    // need not read it again. Its writes are watched from before its rename,
-    // and no read looks at the watches until it has joined them.
-    std::unique_lock guardia(archivioMutex);
-    ControllaProcesso();
-    const int sorveglianza = indice ? Sorveglia(d.fd()) : -1;
-    const auto ricorda = [&] {
-        struct stat stato {};
-        TogliPercorso(percorso);
-        if (sorveglianza < 0 || !indice) return;
-        archivio.push_front({percorso, {}, false, sorveglianza, false, std::move(indice)});
-        // The path still names the file written (read through its links).
-        if (::stat(percorso.c_str(), &stato) != 0 || stato.st_dev != scritto.st_dev ||
-            stato.st_ino != scritto.st_ino) {
-            Togli(archivio.begin());
-            return;
-        }
-        archivio.front().impronta = ImprontaDi(stato);
-        RaccogliEventi();
-        Riduci();
-    };
-    if (!d.Chiudi() || ::rename(provvisorio.c_str(), file.c_str()) != 0) {
-        // The file stays as it was, and so does its parsed copy.
-        if (sorveglianza >= 0) ::inotify_rm_watch(sorveglianze, sorveglianza);
+    if (!ScriviTutto(d.fd(), contenuto) || ::fsync(d.fd()) != 0 || !d.Chiudi() ||
+        ::rename(provvisorio.c_str(), file.c_str()) != 0)
         return false;
-    }
     rinominato = true;
-    ricorda();
-    guardia.unlock();
     // The rename on disk too, so that a power cut cannot bring the old file back.
     const Descrittore cartella(
         ::open(Cartella(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
@@ -1117,23 +744,31 @@ bool SostituisciFile(const fs::path& file, const std::string& contenuto, const s
     return true;
 }
 
+// Whether a file of this size may be written under the process's file size
+// limit. A write beyond it would fail, and first raise a signal that ends the
+// process unless the program handles it: such a save is refused before it
+// writes anything.
+bool EntroIlLimite(std::size_t byte) {
+    rlimit limite{};
+    return ::getrlimit(RLIMIT_FSIZE, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY ||
+           byte <= limite.rlim_cur;
+}
+
 } // namespace
 
-ProfiloLetto::ProfiloLetto(const fs::path& file) {
-    const std::lock_guard guardia(archivioMutex);
-    if (const FileLetto* f = FileAttuale(file)) indice_ = f->indice;
-}
+ProfiloLetto::ProfiloLetto(const fs::path& file) : contenuto_(Contenuto(file)) {}
 
 std::string ProfiloLetto::Leggi(std::string_view sezione, std::string_view chiave,
                                 std::string_view predefinito, std::size_t capienza) const {
-    std::string risultato;
-    const auto valore =
-        indice_ ? indice_->Valore(Pulisci(Utf8ACp1252(sezione)), Pulisci(Utf8ACp1252(chiave)))
-                : std::nullopt;
-    if (valore)
-        risultato = *valore;
-    else
-        risultato = Utf8ACp1252(predefinito);
+    std::string risultato = Utf8ACp1252(predefinito);
+    if (contenuto_) {
+        std::string nome;
+        Piega(Pulisci(Utf8ACp1252(sezione)), nome);
+        if (const auto s = contenuto_->sezioni.find(nome); s != contenuto_->sezioni.end()) {
+            Piega(Pulisci(Utf8ACp1252(chiave)), nome);
+            if (const auto k = s->second.find(nome); k != s->second.end()) risultato = k->second;
+        }
+    }
     risultato.resize(std::min(risultato.size(), capienza > 0 ? capienza - 1 : 0));
     return Cp1252AUtf8(risultato);
 }
@@ -1168,7 +803,6 @@ bool ScriviProfilo(std::string_view sezione, std::span<const VoceProfilo> voci,
     }
     if (righeNuove.empty()) return true;
 
-    IgnoraLimiteDimensione();
     // A link is followed: the file it names is the one replaced, or created.
     const auto trovata = SeguiCollegamenti(file);
     if (!trovata) return false;
@@ -1185,16 +819,6 @@ bool ScriviProfilo(std::string_view sezione, std::span<const VoceProfilo> voci,
     const BloccoSalvataggio blocco(destinazione);
     if (!blocco.Preso()) return false;
     RimuoviProvvisoriAbbandonati(destinazione);
-    // The parsed copy of the file goes before the save builds the new one
-    // (a failed save leaves the file to be read again at its next use), and
-    // the old text goes once the new text is made: a save of the largest
-    // file holds one old and one new copy at a time, not two of each, and
-    // the memory it gives back is given back before the new copy is built.
-    {
-        const std::lock_guard guardia(archivioMutex);
-        ControllaProcesso();
-        TogliPercorso(file.string());
-    }
 
     // Looked at again under the lock: the file may have changed meanwhile.
     std::string contenuto;
@@ -1205,21 +829,28 @@ bool ScriviProfilo(std::string_view sezione, std::span<const VoceProfilo> voci,
         // waiting keeps a FIFO put there meanwhile from blocking.
         if (!Leggibile(vecchio)) return false;
         const Descrittore d(
-            ::open(destinazione.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY));
+            ::open(destinazione.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW));
         if (!d.Valido() || ::fstat(d.fd(), &vecchio) != 0) return false;
         auto letto = LeggiTutto(d.fd(), vecchio);
         if (!letto) return false;
         contenuto = std::move(*letto);
         esiste = true;
+        // Its parsed copy is of no more use: its memory goes before the new
+        // text is made.
+        Dimentica(vecchio);
     } else if (errno != ENOENT) {
         return false;
     }
 
-    const auto nuovo = ConChiavi(contenuto, nomeSezione, righeNuove);
+    std::optional<std::string> nuovo;
+    try {
+        nuovo = ConChiavi(contenuto, nomeSezione, righeNuove);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     std::string().swap(contenuto);
-    if (!nuovo) return false;
-    return SostituisciFile(destinazione, *nuovo, esiste ? &vecchio : nullptr, file.string(),
-                           IndicizzaTesto(*nuovo));
+    if (!nuovo || !EntroIlLimite(nuovo->size())) return false;
+    return SostituisciFile(destinazione, *nuovo, esiste ? &vecchio : nullptr);
 }
 
 } // namespace velistra

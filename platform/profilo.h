@@ -1,6 +1,5 @@
 #pragma once
-// Reader and writer of profile (INI) files. Standard C++, POSIX and, to learn
-// of writes to a file, Linux inotify.
+// Reader and writer of profile (INI) files. Standard C++ and POSIX.
 //
 // The file holds "[section]" headers, each followed by "key=value" lines.
 // Section and key names match without regard to letter case; blanks and tabs
@@ -20,13 +19,17 @@
 // missing file and is never replaced, and no call waits on it. Links are
 // followed.
 //
-// The last few files read are kept parsed in memory (their names and values,
-// not their text) while they stay unchanged: each read compares the file's
-// device, inode, size and times with those of the parsed copy; for a file
-// changed in the last few seconds, whose times may not yet show a later
-// change, the system reports each later write to it. So a change made by
-// another program is seen by the next read. All calls may be made from any
-// thread.
+// Reads and saves see the same lines: a line ends at a line feed, a carriage
+// return before it (or at the very end of the file) being part of the line
+// end; a line that starts with "[" (after blanks) is a header even without
+// its "]".
+//
+// Each read parses the file into its names and values. The last few files
+// read are kept parsed while they stay unchanged: a read compares the file's
+// device, inode, size and times with those of the parsed copy. A file changed
+// in the last few seconds, whose times may not yet show a later change, is
+// parsed again at each read. So a change made by another program is seen by
+// the next read. All calls may be made from any thread.
 
 #include <cstddef>
 #include <filesystem>
@@ -37,7 +40,7 @@
 
 namespace velistra {
 
-class IndiceProfilo;
+struct ContenutoProfilo;
 
 // The file as it stood when it was taken: every read from it sees the same
 // content, and whether the file changed is decided once, when it is taken.
@@ -49,7 +52,7 @@ class ProfiloLetto {
                       std::string_view predefinito, std::size_t capienza) const;
 
   private:
-    std::shared_ptr<const IndiceProfilo> indice_;
+    std::shared_ptr<const ContenutoProfilo> contenuto_;
 };
 
 // The value of the key in the section of the file, or the default where the
@@ -75,9 +78,9 @@ std::string LeggiProfilo(std::string_view sezione, std::string_view chiave,
 // New files that saves stopped half-way (a killed process) left beside the
 // file are removed by the next save once they are a minute old.
 // A carriage return or line feed in the value is written as a blank.
-// A save has the process ignore the signal of the file size limit (SIGXFSZ)
-// unless the program handles it, so that a write beyond the limit fails
-// instead of ending the process.
+// A save that would make the file larger than the process's file size limit
+// (RLIMIT_FSIZE) is refused before it writes anything, so that it raises no
+// signal (SIGXFSZ) and leaves the file as it was.
 // False when the file could not be written (the process's file size limit
 // included), is read-only, could not be read, is not a regular file of at
 // most 16 MiB or would grow beyond that, when the running save did not end

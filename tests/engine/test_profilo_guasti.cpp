@@ -349,6 +349,29 @@ TEST_F(ProfiloGuasti, UnSalvataggioOltreIlLimiteDelProcessoFallisceENonLasciaNul
     EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"prova.ini"});
 }
 
+TEST_F(ProfiloGuasti, UnSalvataggioNonCambiaComeIlProcessoTrattaIlSegnaleDelLimite) {
+    // In a child process: what the process does on the signal of the size
+    // limit is the program's choice, left as it was by saves that succeed
+    // and by saves refused for the limit.
+    const pid_t pid = Figlio(
+        [](const fs::path& f) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            if (!ScriviProfilo("NTC", "R0", "10000", f)) return 1;
+            rlimit stretto{};
+            getrlimit(RLIMIT_FSIZE, &stretto);
+            stretto.rlim_cur = fs::file_size(f) + 4;
+            if (setrlimit(RLIMIT_FSIZE, &stretto) != 0) return 3;
+            if (ScriviProfilo("NTC", "Nome", std::string(100, 'n'), f)) return 4;
+            struct sigaction attuale {};
+            if (::sigaction(SIGXFSZ, nullptr, &attuale) != 0) return 5;
+            return attuale.sa_handler == SIG_DFL ? 0 : 2;
+        },
+        file);
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(Esito(pid), 0);
+    EXPECT_EQ(Byte(file), "[NTC]\r\nR0=10000\r\n");
+}
+
 // A set of coefficients saved as a block: every key of set `n` holds "n.<i>".
 constexpr int ChiaviDelSet = 24;
 
