@@ -4,41 +4,15 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMainWindow>
-#include <QTimer>
 #include <QTranslator>
 
 #include <clocale>
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/disegni_pronti.h"
+#include "app/fine_al_primo_frame.h"
 #include "engine/numeri.h"
 
 namespace velistra {
-
-namespace {
-
-// Ends the process on the turn of the event loop after the first paint of
-// the widget it watches, once the frame has gone to the screen: nothing of
-// the program's end is measured.
-class FineAlPrimoFrame : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        if (evento->type() == QEvent::Paint) {
-            oggetto->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [] {
-                std::fflush(nullptr);
-                std::_Exit(0);
-            });
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 void ImpostaIdentita(QApplication& applicazione) {
     QApplication::setApplicationName(QStringLiteral("Velistra TC/RTD"));

@@ -10,33 +10,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-// Ends the process on the turn of the event loop after the first paint of
-// the widget it watches.
-class FineAlPrimoFrame : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        if (evento->type() == QEvent::Paint) {
-            oggetto->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [] {
-                std::fflush(nullptr);
-                std::_Exit(0);
-            });
-        }
-        return false;
-    }
-};
-
-} // namespace
+#include "app/fine_al_primo_frame.h"
 
 int main(int argc, char* argv[]) {
     QApplication applicazione(argc, argv);
@@ -49,7 +24,7 @@ int main(int argc, char* argv[]) {
     etichetta->setAlignment(Qt::AlignCenter);
     etichetta->setFixedSize(536, 384);
     finestra.setCentralWidget(etichetta);
-    etichetta->installEventFilter(new FineAlPrimoFrame(&finestra));
+    etichetta->installEventFilter(new velistra::FineAlPrimoFrame(&finestra));
     finestra.show();
     return applicazione.exec();
 }
