@@ -209,7 +209,7 @@ class ServerX {
     // A manager that ends or stays unready is started again, up to three
     // times: under a heavy load one now and then never got ready.
     bool AvviaGestore() {
-        for (int prova = 0; prova < 3; ++prova) {
+        for (avvii = 1; avvii <= 3; ++avvii) {
             Ferma(gestore);
             gestore = Nuovo(Ambiente());
             gestore->start(Programma("openbox", cartelle), {QStringLiteral("--sm-disable")});
@@ -228,7 +228,7 @@ class ServerX {
     // started again, up to three times: under a heavy load trayer now and
     // then gives up before taking the selection.
     bool AvviaAreaNotifiche() {
-        for (int prova = 0; prova < 3; ++prova) {
+        for (avvii = 1; avvii <= 3; ++avvii) {
             Ferma(area);
             area = Nuovo(Ambiente());
             area->start(Programma("trayer", cartelle),
@@ -256,6 +256,9 @@ class ServerX {
     }
     // What went wrong in the last start that failed.
     const QString& Errore() const { return errore; }
+    // How many times the last call of AvviaGestore or AvviaAreaNotifiche
+    // started its program: 1 when the first start got ready.
+    int Avvii() const { return avvii; }
 
   private:
     // A process with `ambiente` whose output is read only when `uscita`.
@@ -312,6 +315,7 @@ class ServerX {
     int numeroDisplay = -1;
     QString display;
     QString errore;
+    int avvii = 0;
 };
 
 } // namespace server_x

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
 
 #include <csignal>
@@ -142,10 +141,8 @@ TEST_P(GestoreDiNuovo, ProntoAncheLaSecondaVolta) {
         break;
     }
 
-    QElapsedTimer tempo;
-    tempo.start();
     ASSERT_TRUE(server.AvviaGestore()) << server.Errore().toStdString();
-    EXPECT_LT(tempo.elapsed(), 20000) << "the second manager was started more than once";
+    EXPECT_EQ(server.Avvii(), 1) << "the second manager was started more than once";
     {
         Domande x(Numero(server));
         const xcb_window_t controllo = x.Valore(x.Radice(), "_NET_SUPPORTING_WM_CHECK");
@@ -166,10 +163,8 @@ TEST(AreaNotificheDiNuovo, ProntaAncheLaSecondaVolta) {
     ASSERT_TRUE(cliente.Connesso());
 
     ASSERT_TRUE(server.AvviaAreaNotifiche()) << server.Errore().toStdString();
-    QElapsedTimer tempo;
-    tempo.start();
     ASSERT_TRUE(server.AvviaAreaNotifiche()) << server.Errore().toStdString();
-    EXPECT_LT(tempo.elapsed(), 20000) << "the second notification area was started more than once";
+    EXPECT_EQ(server.Avvii(), 1) << "the second notification area was started more than once";
     EXPECT_TRUE(Domande(Numero(server)).HaProprietario("_NET_SYSTEM_TRAY_S0"));
 }
 
